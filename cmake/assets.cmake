@@ -1,0 +1,16 @@
+# The `assets` target turns the text sources in assets/ into what the game loads, in <build>/assets.
+
+set(NORVANE_ASSET_SOURCES ${PROJECT_SOURCE_DIR}/assets)
+set(NORVANE_ASSETS ${PROJECT_BINARY_DIR}/assets)
+
+# Tables, scenes, templates and shaders are loaded as they are written.
+add_custom_target(assets ALL
+    COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/tools/bake/copy_sources.py
+            ${NORVANE_ASSET_SOURCES} ${NORVANE_ASSETS}
+    COMMENT "Copying tables, scenes, templates and shaders")
+
+find_file(NORVANE_LATIN_FONT Play-Regular.ttf PATHS /usr/share/fonts/truetype/play REQUIRED)
+find_file(NORVANE_BOLD_FONT Play-Bold.ttf PATHS /usr/share/fonts/truetype/play REQUIRED)
+find_file(NORVANE_CHINESE_FONT wqy-microhei.ttc PATHS /usr/share/fonts/truetype/wqy REQUIRED)
+file(COPY ${NORVANE_LATIN_FONT} ${NORVANE_BOLD_FONT} ${NORVANE_CHINESE_FONT}
+     DESTINATION ${NORVANE_ASSETS}/Fonts)

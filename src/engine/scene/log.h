@@ -1,0 +1,41 @@
+#pragma once
+
+#include <exception>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+// The log of things that went wrong. Every entry goes to stderr at once, and the most recent ones are
+// kept so that tests can read them. Any thread may write.
+class Log {
+public:
+    enum class Level { Warning, Error, Exception };
+
+    struct Entry {
+        Level level;
+        std::string text;
+    };
+
+    static void Warning(std::string_view text);
+    static void Error(std::string_view text);
+    static void Exception(const std::exception& exception);
+
+    // The entries written since the last call.
+    static std::vector<Entry> Take();
+};
+
+// Runs a callback and logs whatever it throws: a failure ends one step, never the program.
+template <class Callback>
+void Guard(Callback&& callback) {
+    try {
+        callback();
+    } catch (const std::exception& exception) {
+        Log::Exception(exception);
+    } catch (...) {
+        Log::Error("a callback threw something that is not an exception");
+    }
+}
+
+}  // namespace engine
