@@ -82,19 +82,41 @@ void ForgetLastFrame() {
 
 }  // namespace
 
-bool Input::IsHeld(Key key) { return state.keys.IsHeld(key); }
-bool Input::WasPressed(Key key) { return state.keys.WasPressed(key); }
-bool Input::WasReleased(Key key) { return state.keys.WasReleased(key); }
-bool Input::WasTyped(Key key) { return state.typedKeys[state.keys.Index(key)]; }
-const std::string& Input::TypedText() { return state.typedText; }
+bool Input::IsHeld(Key key) {
+    return state.keys.IsHeld(key);
+}
+bool Input::WasPressed(Key key) {
+    return state.keys.WasPressed(key);
+}
+bool Input::WasReleased(Key key) {
+    return state.keys.WasReleased(key);
+}
+bool Input::WasTyped(Key key) {
+    return state.typedKeys[state.keys.Index(key)];
+}
+const std::string& Input::TypedText() {
+    return state.typedText;
+}
 
-bool Input::IsHeld(MouseButton button) { return state.buttons.IsHeld(button); }
-bool Input::WasPressed(MouseButton button) { return state.buttons.WasPressed(button); }
-bool Input::WasReleased(MouseButton button) { return state.buttons.WasReleased(button); }
-glm::vec2 Input::MousePosition() { return state.mousePosition; }
-float Input::Wheel() { return state.wheel; }
+bool Input::IsHeld(MouseButton button) {
+    return state.buttons.IsHeld(button);
+}
+bool Input::WasPressed(MouseButton button) {
+    return state.buttons.WasPressed(button);
+}
+bool Input::WasReleased(MouseButton button) {
+    return state.buttons.WasReleased(button);
+}
+glm::vec2 Input::MousePosition() {
+    return state.mousePosition;
+}
+float Input::Wheel() {
+    return state.wheel;
+}
 
-std::span<const Touch> Input::Touches() { return state.touches; }
+std::span<const Touch> Input::Touches() {
+    return state.touches;
+}
 
 float Input::Axis(std::string_view name) {
     return name == "Mouse ScrollWheel" ? Wheel() : VirtualAxis::ValueOf(name);

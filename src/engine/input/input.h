@@ -1,9 +1,10 @@
 #pragma once
 
-#include <glm/vec2.hpp>
 #include <span>
 #include <string>
 #include <string_view>
+
+#include <glm/vec2.hpp>
 
 #include "engine/input/key.h"
 

@@ -29,7 +29,9 @@ void VirtualAxis::Set(float newValue) {
     if (IsRegistered()) registry[name].value = value;
 }
 
-bool VirtualAxis::Exists(std::string_view name) { return registry.contains(name); }
+bool VirtualAxis::Exists(std::string_view name) {
+    return registry.contains(name);
+}
 
 float VirtualAxis::ValueOf(std::string_view name) {
     const auto entry = registry.find(name);

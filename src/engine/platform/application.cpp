@@ -22,7 +22,9 @@ State state;
 
 }  // namespace
 
-Platform Application::CurrentPlatform() { return state.platform; }
+Platform Application::CurrentPlatform() {
+    return state.platform;
+}
 
 const std::filesystem::path& Application::DataFolder() {
     static const auto folder = std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path();
@@ -34,15 +36,21 @@ const std::filesystem::path& Application::PersistentFolder() {
     return state.persistentFolder;
 }
 
-int64_t Application::Ticks() { return std::chrono::steady_clock::now().time_since_epoch().count(); }
+int64_t Application::Ticks() {
+    return std::chrono::steady_clock::now().time_since_epoch().count();
+}
 
-void Application::Quit() { state.quitRequested = true; }
+void Application::Quit() {
+    state.quitRequested = true;
+}
 
 void Application::SetTargetFrameRate(int framesPerSecond) {
     if (framesPerSecond > 0) state.targetFrameRate = framesPerSecond;
 }
 
-void Application::SetResolution(Resolution resolution) { state.resolutionRequest = resolution; }
+void Application::SetResolution(Resolution resolution) {
+    state.resolutionRequest = resolution;
+}
 
 void Application::OpenUrl(const std::string& url) {
     // The system's opener would as readily start a program or a local file.
@@ -53,11 +61,21 @@ void Application::OpenUrl(const std::string& url) {
     }
 }
 
-void Application::SetPlatform(Platform platform) { state.platform = platform; }
-void Application::SetPersistentFolder(std::filesystem::path folder) { state.persistentFolder = std::move(folder); }
-void Application::SetBrowser(std::function<void(const std::string&)> open) { state.browser = std::move(open); }
-bool Application::QuitRequested() { return state.quitRequested; }
-int Application::TargetFrameRate() { return state.targetFrameRate; }
+void Application::SetPlatform(Platform platform) {
+    state.platform = platform;
+}
+void Application::SetPersistentFolder(std::filesystem::path folder) {
+    state.persistentFolder = std::move(folder);
+}
+void Application::SetBrowser(std::function<void(const std::string&)> open) {
+    state.browser = std::move(open);
+}
+bool Application::QuitRequested() {
+    return state.quitRequested;
+}
+int Application::TargetFrameRate() {
+    return state.targetFrameRate;
+}
 
 std::optional<Resolution> Application::TakeResolutionRequest() {
     return std::exchange(state.resolutionRequest, std::nullopt);

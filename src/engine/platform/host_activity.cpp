@@ -1,9 +1,9 @@
 #include "engine/platform/host_activity.h"
 
-#include <fmt/format.h>
-
 #include <map>
 #include <stdexcept>
+
+#include <fmt/format.h>
 
 #include "engine/platform/main_thread.h"
 #include "engine/scene/log.h"
@@ -40,11 +40,14 @@ void HostActivity::Listen(std::string object, std::string method, Receiver recei
     receivers[{std::move(object), std::move(method)}] = std::move(receiver);
 }
 
-void HostActivity::Offer(std::string name, Method method) { methods[std::move(name)] = std::move(method); }
+void HostActivity::Offer(std::string name, Method method) {
+    methods[std::move(name)] = std::move(method);
+}
 
 void HostActivity::Send(std::string object, std::string method, std::string text) {
-    MainThread::Post(
-        [address = Address(std::move(object), std::move(method)), text = std::move(text)] { Deliver(address, text); });
+    MainThread::Post([address = Address(std::move(object), std::move(method)), text = std::move(text)] {
+        Deliver(address, text);
+    });
 }
 
 }  // namespace engine

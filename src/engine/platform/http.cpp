@@ -1,10 +1,10 @@
 #include "engine/platform/http.h"
 
-#include <curl/curl.h>
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <memory>
+
+#include <curl/curl.h>
+#include <fmt/format.h>
 
 namespace engine {
 namespace {
@@ -55,7 +55,8 @@ void Describe(CURL* curl, const HttpQuery& query) {
 void ReadStatusAndHeaders(CURL* curl, WebResponse& response) {
     long status = 0;
     curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
-    if (status >= firstErrorStatus) response.error = fmt::format("the server answered with status {}", status);
+    if (status >= firstErrorStatus)
+        response.error = fmt::format("the server answered with status {}", status);
     for (curl_header* header = nullptr; (header = curl_easy_nextheader(curl, CURLH_HEADER, -1, header));) {
         response.headers[header->name] = header->value;
     }

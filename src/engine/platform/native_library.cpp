@@ -1,11 +1,11 @@
 #include "engine/platform/native_library.h"
 
+#include <map>
+#include <stdexcept>
+
 #include <SDL_error.h>
 #include <SDL_loadso.h>
 #include <fmt/format.h>
-
-#include <map>
-#include <stdexcept>
 
 #include "engine/platform/application.h"
 
@@ -30,7 +30,8 @@ void* NativeLibrary::Find(const std::string& library, const std::string& functio
     auto& [file, handle] = libraries[library];
     if (!handle) handle = SDL_LoadObject(file.c_str());
     void* address = handle ? SDL_LoadFunction(handle, function.c_str()) : nullptr;
-    if (!address) throw std::runtime_error(fmt::format("cannot bind {} of {}: {}", function, library, SDL_GetError()));
+    if (!address)
+        throw std::runtime_error(fmt::format("cannot bind {} of {}: {}", function, library, SDL_GetError()));
     return address;
 }
 

@@ -1,8 +1,8 @@
 #include "engine/platform/web_form.h"
 
-#include <curl/curl.h>
-
 #include <memory>
+
+#include <curl/curl.h>
 
 namespace engine {
 namespace {

@@ -17,7 +17,8 @@ WebResponse ReadFile(const std::string& path) {
     std::string bytes;
     if (const auto size = std::filesystem::file_size(path, failure); !failure) bytes.resize(size);
     std::ifstream file(path, std::ios::binary);
-    if (failure || !file.read(bytes.data(), std::ssize(bytes))) return {.error = "cannot read the file " + path};
+    if (failure || !file.read(bytes.data(), std::ssize(bytes)))
+        return {.error = "cannot read the file " + path};
     return {.body = std::move(bytes)};
 }
 
@@ -45,17 +46,29 @@ WebRequest::WebRequest(std::string url, std::optional<std::string> body, WebHead
         return;
     }
     HttpQuery query{std::move(url), std::move(body), std::move(headers), timeout};
-    ThreadPool::Run(
-        [finish, shared = transfer, query = std::move(query)] { finish(FetchHttp(query, shared->abandoned)); });
+    ThreadPool::Run([finish, shared = transfer, query = std::move(query)] {
+        finish(FetchHttp(query, shared->abandoned));
+    });
 }
 
-WebRequest::WebRequest(std::string url, const WebForm& form) : WebRequest(std::move(url), form.Data(), form.Headers()) {}
+WebRequest::WebRequest(std::string url, const WebForm& form)
+    : WebRequest(std::move(url), form.Data(), form.Headers()) {}
 
-WebRequest::~WebRequest() { transfer->abandoned = true; }
+WebRequest::~WebRequest() {
+    transfer->abandoned = true;
+}
 
-bool WebRequest::IsDone() const { return transfer->done; }
-const std::string& WebRequest::Error() const { return transfer->response.error; }
-const std::string& WebRequest::Text() const { return transfer->response.body; }
-const WebHeaders& WebRequest::ResponseHeaders() const { return transfer->response.headers; }
+bool WebRequest::IsDone() const {
+    return transfer->done;
+}
+const std::string& WebRequest::Error() const {
+    return transfer->response.error;
+}
+const std::string& WebRequest::Text() const {
+    return transfer->response.body;
+}
+const WebHeaders& WebRequest::ResponseHeaders() const {
+    return transfer->response.headers;
+}
 
 }  // namespace engine
