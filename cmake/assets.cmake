@@ -14,3 +14,12 @@ find_file(NORVANE_BOLD_FONT Play-Bold.ttf PATHS /usr/share/fonts/truetype/play R
 find_file(NORVANE_CHINESE_FONT wqy-microhei.ttc PATHS /usr/share/fonts/truetype/wqy REQUIRED)
 file(COPY ${NORVANE_LATIN_FONT} ${NORVANE_BOLD_FONT} ${NORVANE_CHINESE_FONT}
      DESTINATION ${NORVANE_ASSETS}/Fonts)
+
+# Drawings become atlas pages and textures. A step that generates drawings writes them below
+# NORVANE_GENERATED_ART, laid out like assets/, and makes `sprites` depend on it.
+set(NORVANE_GENERATED_ART ${PROJECT_BINARY_DIR}/sprites/generated)
+add_custom_target(sprites
+    COMMAND Python3::Interpreter -B ${PROJECT_SOURCE_DIR}/tools/bake/bake_sprites.py
+            ${NORVANE_ASSET_SOURCES} ${NORVANE_ASSETS} ${PROJECT_BINARY_DIR}/sprites
+    COMMENT "Baking sprites")
+add_dependencies(assets sprites)

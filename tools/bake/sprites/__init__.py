@@ -1,0 +1,1 @@
+"""Turns the SVG drawings in assets/ into atlas pages and loose textures."""
