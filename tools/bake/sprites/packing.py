@@ -6,7 +6,8 @@ from .drawings import ArtError
 
 PAGE_LIMIT = 2048  # the largest texture that every OpenGL ES 3.0 device takes
 PADDING = 2  # pixels around each sprite, so that filtering never reads a neighbour
-WIDTH_STEP = 64
+WIDTH_STEP = 32
+SIZE_MEASURES = [lambda sprite: (sprite.height, sprite.width), lambda sprite: (sprite.width, sprite.height)]
 
 
 @dataclass
@@ -46,11 +47,11 @@ def fill_pages(sprites, limit):
 
 
 def pack(sprites):
-    """Tries every page width and keeps the arrangement with the fewest pages, then the fewest pixels."""
+    """Tries many page widths, largest sprites first, and keeps the fewest pages, then the fewest pixels."""
     for sprite in sprites:
         if max(sprite.width, sprite.height) + 2 * PADDING > PAGE_LIMIT:
             raise ArtError(f"{sprite.name} is larger than a page")
-    tallest_first = sorted(sprites, key=lambda sprite: (-sprite.height, -sprite.width, sprite.name))
+    orders = [sorted(sprites, key=size, reverse=True) for size in SIZE_MEASURES]
     narrowest = max((sprite.width for sprite in sprites), default=0) + 2 * PADDING
-    attempts = (fill_pages(tallest_first, limit) for limit in range(PAGE_LIMIT, narrowest - 1, -WIDTH_STEP))
+    attempts = (fill_pages(order, limit) for order in orders for limit in range(PAGE_LIMIT, narrowest - 1, -WIDTH_STEP))
     return min(attempts, key=lambda pages: (len(pages), sum(page.width * page.height for page in pages)))
