@@ -1,0 +1,11 @@
+#pragma once
+
+namespace engine {
+
+// How a tween's progress follows its time: "In" starts slowly, "Out" ends slowly.
+enum class Ease { Linear, InQuad, OutQuad, InOutQuad, InOutSine, OutCubic, OutCirc, OutBack, OutBounce };
+
+// The progress after `time`, both as fractions of the whole.
+float Eased(Ease ease, float time);
+
+}  // namespace engine
