@@ -107,7 +107,8 @@ Properties Markup::Instantiate(const Properties& definition, const Properties& u
     --depth;
 
     Properties addition = use;
-    std::erase_if(addition.attributes, [&](const Attribute& a) { return a.name == "template" || isParameter(a); });
+    std::erase_if(addition.attributes,
+                  [&](const Attribute& a) { return a.name == "template" || isParameter(a); });
     std::vector<Properties> nodes;
     std::ranges::copy_if(addition.children, std::back_inserter(nodes), IsNode);
     if (FillSlots(body.front(), nodes)) std::erase_if(addition.children, IsNode);
@@ -147,7 +148,8 @@ void Markup::ExpandRepeat(const Properties& source, Scope scope, std::vector<Pro
 void Markup::QualifyLocalNames(Properties& use) {
     const std::filesystem::path file = *use.place.file;
     for (Attribute& attribute : use.attributes) {
-        if (!attribute.value.starts_with('#') || !FindDefine(Source(file), attribute.value.substr(1))) continue;
+        if (!attribute.value.starts_with('#') || !FindDefine(Source(file), attribute.value.substr(1)))
+            continue;
         attribute.value.insert(0, std::filesystem::absolute(file).replace_extension().string());
     }
 }

@@ -91,7 +91,8 @@ void Properties::Parse(const Attribute& attribute, int& value) {
 
 void Properties::Parse(const Attribute& attribute, float& value) {
     const auto number = EvaluateArithmetic(attribute.value);
-    if (!number) attribute.place.Fail(fmt::format("{}: \"{}\" is no number", attribute.name, attribute.value));
+    if (!number)
+        attribute.place.Fail(fmt::format("{}: \"{}\" is no number", attribute.name, attribute.value));
     value = *number;
 }
 
@@ -122,7 +123,8 @@ void Properties::Parse(const Attribute& attribute, Color& value) {
     const auto color = word.starts_with('#') ? Color::FromHex(word) : Theme::FindColor(word);
     if (!color) attribute.place.Fail(fmt::format("{}: \"{}\" is no colour", attribute.name, word));
     value = *color;
-    if (word != text) Parse({attribute.name, std::string(text.substr(word.size())), attribute.place}, value.a);
+    if (word != text)
+        Parse({attribute.name, std::string(text.substr(word.size())), attribute.place}, value.a);
 }
 
 void Properties::Parse(const Attribute& attribute, std::vector<float>& values) {

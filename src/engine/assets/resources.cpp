@@ -91,7 +91,8 @@ std::shared_ptr<ResourceRequest> Resources::LoadAsync(std::string_view path) {
 }
 
 void Resources::Forget(const Resource& resource) {
-    std::erase_if(World::Get<Store>().loaded, [&](const auto& entry) { return entry.second.get() == &resource; });
+    std::erase_if(World::Get<Store>().loaded,
+                  [&](const auto& entry) { return entry.second.get() == &resource; });
 }
 
 void Resources::UnloadUnused() {

@@ -29,7 +29,8 @@ Node& Template::Root() const {
 
 void Template::InstantiateScene() const {
     std::vector<Node*> copies;
-    for (const auto& node : holder->children) copies.push_back(&World::Current().top->Adopt(node->Duplicate()));
+    for (const auto& node : holder->children)
+        copies.push_back(&World::Current().top->Adopt(node->Duplicate()));
     Node::Introduce(copies);
 }
 

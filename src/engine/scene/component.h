@@ -48,6 +48,9 @@ public:
     virtual void OnShown() {}
     virtual void OnHidden() {}
 
+    // Its node was moved under another parent.
+    virtual void OnParentChanged(bool /*keptWorldPose*/) {}
+
     // Once, before its first frame or physics step.
     virtual void OnStart() {}
 

@@ -125,6 +125,7 @@ void Node::SetParent(const Ref<Node>& newParent, Keep keep) {
         const Vec3 outer = target.Scale();
         SetLocalScale(glm::mix(before.scale / outer, localScale, glm::equal(outer, Vec3(0))));
     }
+    for (const auto& component : components) component->OnParentChanged(keep == Keep::WorldPose);
     UpdateShown();
 }
 
@@ -167,7 +168,8 @@ std::vector<Ref<Node>> Node::Children() const {
 
 int Node::SiblingIndex() const {
     const auto& siblings = parent->children;
-    return static_cast<int>(std::ranges::find(siblings, this, &std::unique_ptr<Node>::get) - siblings.begin());
+    return static_cast<int>(std::ranges::find(siblings, this, &std::unique_ptr<Node>::get) -
+                            siblings.begin());
 }
 
 void Node::SetSiblingIndex(int index) {

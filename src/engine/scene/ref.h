@@ -89,8 +89,8 @@ private:
 // The callback's own arguments are passed on if the function takes them, and dropped if it takes none.
 template <class Owner, class Function, class... Leading>
 auto Bind(Owner* owner, Function function, Leading... leading) {
-    return [ref = Ref<Owner>(owner), function = std::move(function), ... leading = std::move(leading)](
-               auto&&... arguments) {
+    return [ref = Ref<Owner>(owner), function = std::move(function),
+            ... leading = std::move(leading)](auto&&... arguments) {
         const auto call = [&](auto&&... first) {
             if constexpr (std::is_invocable_v<const Function&, decltype(first)..., decltype(arguments)...>) {
                 std::invoke(function, first..., std::forward<decltype(arguments)>(arguments)...);

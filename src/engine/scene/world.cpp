@@ -1,5 +1,7 @@
 #include "engine/scene/world.h"
 
+#include "engine/input/input.h"
+#include "engine/platform/main_thread.h"
 #include "engine/scene/clock.h"
 #include "engine/scene/routine_runner.h"
 
@@ -32,6 +34,8 @@ World& World::Current() {
 void World::RunFrame() {
     RoutineRunner& routines = Get<RoutineRunner>();
     Clock::BeginFrame();
+    InputFeed::BeginFrame();
+    MainThread::RunPosted();
     RunSystems(&System::BeginFrame);
     RunSystems(&System::DeliverInput);
 
@@ -131,7 +135,8 @@ void World::FreeDestroyed() {
         for (std::size_t i = 0; i < running.size(); ++i) running[i]->runningSlot = i;
     }
     for (const Ref<Node>& node : std::exchange(nodesWithDeadComponents, {})) {
-        if (node) std::erase_if(node->components, [](const auto& component) { return !component->IsAlive(); });
+        if (node)
+            std::erase_if(node->components, [](const auto& component) { return !component->IsAlive(); });
     }
     buriedNodes.clear();
 }

@@ -14,7 +14,7 @@ class System {
 public:
     virtual ~System() = default;
 
-    virtual void BeginFrame() {}    // this frame's input, finished loads, messages from the host
+    virtual void BeginFrame() {}    // after the host's input and messages
     virtual void DeliverInput() {}  // pointer events
     virtual void StepPhysics() {}   // once a step, after the components' OnPhysicsStep
     virtual void AfterPhysics() {}  // once a frame, before the starts and updates

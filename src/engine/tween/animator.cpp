@@ -19,9 +19,11 @@ Animator::Track Animator::Track::From(const Properties& properties) {
     properties.Read("path", track.path);
     track.property = properties.Require<std::string>("property");
     track.times = properties.Require<std::vector<float>>("times");
-    properties.ReadChoice(
-        "ease", track.ease,
-        {{"linear", Ease::Linear}, {"smooth", Ease::InOutSine}, {"in", Ease::InQuad}, {"out", Ease::OutQuad}});
+    properties.ReadChoice("ease", track.ease,
+                          {{"linear", Ease::Linear},
+                           {"smooth", Ease::InOutSine},
+                           {"in", Ease::InQuad},
+                           {"out", Ease::OutQuad}});
 
     if (track.property == "color") {
         for (const Color& color : properties.Require<std::vector<Color>>("values")) {
@@ -32,7 +34,8 @@ Animator::Track Animator::Track::From(const Properties& properties) {
             track.values.emplace_back(value, 1);
         }
     }
-    if (track.times.empty() || track.times.size() != track.values.size() || !std::ranges::is_sorted(track.times)) {
+    if (track.times.empty() || track.times.size() != track.values.size() ||
+        !std::ranges::is_sorted(track.times)) {
         properties.Fail("needs rising times and one value for each");
     }
     return track;

@@ -34,7 +34,9 @@ public:
     }
 
 private:
-    static bool RunsByItself(const Timeline& timeline) { return timeline.IsPlaying() && !timeline.inSequence; }
+    static bool RunsByItself(const Timeline& timeline) {
+        return timeline.IsPlaying() && !timeline.inSequence;
+    }
 
     std::vector<std::shared_ptr<Timeline>> timelines;
 };

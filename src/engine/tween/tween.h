@@ -55,7 +55,8 @@ public:
     explicit operator bool() const { return timeline != nullptr; }
     bool IsPlaying() const;
 
-    // Kill leaves the value where it is. Complete jumps to the end and calls back; an endless tween just ends.
+    // Kill leaves the value where it is. Complete jumps to the end and calls back; an endless tween just
+    // ends.
     void Kill();
     void Complete();
 
