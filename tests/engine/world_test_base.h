@@ -27,9 +27,7 @@ protected:
     WorldTest() {
         std::string name = testing::TempDir() + "norvane-XXXXXX";
         folder = mkdtemp(name.data());
-        const auto baked = std::filesystem::canonical("/proc/self/exe").parent_path() / "../assets";
-        using Copy = std::filesystem::copy_options;
-        std::filesystem::copy(baked, folder, Copy::recursive | Copy::create_symlinks);
+        LinkBakedAssets();
         Resources::SetFolder(folder);
         Clock::Reset([this] { return now; });
         Random::Seed(1);
@@ -70,6 +68,16 @@ protected:
     std::filesystem::path folder;
     double now = 0;
     World world;
+
+private:
+    void LinkBakedAssets() {
+        namespace fs = std::filesystem;
+        const fs::path baked = fs::canonical("/proc/self/exe").parent_path().parent_path() / "assets";
+        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(baked)) {
+            const fs::path link = folder / entry.path().lexically_relative(baked);
+            entry.is_directory() ? void(fs::create_directory(link)) : fs::create_symlink(entry, link);
+        }
+    }
 };
 
 }  // namespace engine
