@@ -96,7 +96,9 @@ TEST_F(Lifecycle, AnyCallbackMayDestroyItsOwnNodeItsSiblingOrItsParent) {
             Node::Create("Sibling", parent)->Add<Probe>(other);
             const Ref<Node> target = node->At(victim);
 
-            node->Add<Probe>(trace, callback, [target](Probe&) { target->DestroyNow(); });
+            node->Add<Probe>(trace, callback, [target](Probe&) {
+                if (target) target->DestroyNow();
+            });
             RunFrames(4);
             if (node) node->DestroyNow();
             EXPECT_FALSE(target);
