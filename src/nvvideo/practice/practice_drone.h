@@ -1,0 +1,67 @@
+#pragma once
+
+#include <mutex>
+#include <optional>
+#include <random>
+#include <thread>
+
+#include "nvvideo/outlet.h"
+#include "nvvideo/practice/airframe.h"
+#include "nvvideo/practice/picture/camera.h"
+
+namespace nvvideo {
+
+// A simulated drone at the far end of the link. One thread flies it and sends its telemetry, another films
+// what it sees; or the caller does both, step by step. Its public functions are for one thread.
+class PracticeDrone {
+public:
+    Outlet frames;
+    Outlet serial;
+
+    void Open();
+    void Close();
+    void StartVideo();
+    void StopVideo();
+
+    void SetChannels(const Channels& value);
+    void SetInRange(bool value);
+    void EnableLink(bool value);
+    bool IsLinked() const;
+    bool IsVideoStalled() const;
+    Pose GetPose() const;
+
+    void UseCallersClock() { onCallersClock = true; }
+    void Step(double seconds, bool drawFrames);
+
+private:
+    void FlyInRealTime(const std::stop_token& stop);
+    void FilmInRealTime(const std::stop_token& stop);
+    void Fly(double now);
+    void Film(double now);
+    void SendInChunks(std::span<const std::uint8_t> bytes);
+
+    mutable std::mutex mutex;  // guards this group, and is never held during a callback
+    Airframe airframe;
+    double airframeSeconds = 0;  // the moment that the airframe's state belongs to
+    Channels channels;
+    bool isOpen = false;
+    bool isFilming = false;
+    bool isInRange = true;
+    bool isLinkEnabled = true;
+
+    // For whoever flies.
+    std::int64_t steps = 0;
+    std::minstd_rand chunkSizes;
+
+    // For whoever films.
+    std::optional<Camera> camera;
+
+    bool onCallersClock = false;
+    double callersSeconds = 0;
+
+    // Last, so that they have ended before anything they use is destroyed.
+    std::jthread flightThread;
+    std::jthread filmThread;
+};
+
+}  // namespace nvvideo
