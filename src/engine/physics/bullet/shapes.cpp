@@ -1,0 +1,75 @@
+#include "engine/physics/bullet/shapes.h"
+
+#include <btBulletCollisionCommon.h>
+
+#include <optional>
+
+#include "engine/physics/bullet/convert.h"
+
+namespace engine {
+namespace {
+
+constexpr float smallestSize = 1e-3f;
+constexpr float hullSkin = 0.01f;  // Bullet's default would leave a small hull visibly afloat
+
+Vec3 NeverZero(const Vec3& scale) {
+    return glm::mix(scale, Vec3(smallestSize), glm::lessThan(glm::abs(scale), Vec3(smallestSize)));
+}
+
+// Bullet's shapes only point at what they are made from. These two keep it alive.
+
+struct Surface {
+    Surface(std::span<const Vec3> points, std::span<const uint32_t> indices) {
+        for (size_t first = 0; first + 2 < indices.size(); first += 3) {
+            const auto corner = [&](size_t offset) { return ToBullet(points[indices[first + offset]]); };
+            triangles.addTriangle(corner(0), corner(1), corner(2));
+        }
+        shape.emplace(&triangles, /*useQuantizedAabbCompression=*/true);
+    }
+
+    btTriangleMesh triangles;
+    std::optional<btBvhTriangleMeshShape> shape;
+};
+
+struct ScaledSurface {
+    ScaledSurface(ShapePtr surface, const Vec3& scale)
+        : original(std::move(surface)), shape(static_cast<btBvhTriangleMeshShape*>(original.get()), ToBullet(scale)) {}
+
+    ShapePtr original;
+    btScaledBvhTriangleMeshShape shape;
+};
+
+}  // namespace
+
+ShapePtr MakeBoxShape(const Vec3& size) { return std::make_shared<btBoxShape>(ToBullet(glm::abs(NeverZero(size)) / 2.f)); }
+
+ShapePtr MakeSphereShape(float radius) { return std::make_shared<btSphereShape>(std::max(radius, smallestSize)); }
+
+ShapePtr MakeCapsuleShape(float radius, float length, int axis) {
+    radius = std::max(radius, smallestSize);
+    const float betweenCaps = std::max(length - 2 * radius, 0.f);
+    if (axis == 0) return std::make_shared<btCapsuleShapeX>(radius, betweenCaps);
+    if (axis == 2) return std::make_shared<btCapsuleShapeZ>(radius, betweenCaps);
+    return std::make_shared<btCapsuleShape>(radius, betweenCaps);
+}
+
+ShapePtr MakeHullShape(std::span<const Vec3> points, const Vec3& scale) {
+    auto hull = std::make_shared<btConvexHullShape>();
+    hull->setMargin(hullSkin);
+    for (const Vec3& point : points) hull->addPoint(ToBullet(point * scale), /*recalculateLocalAabb=*/false);
+    hull->optimizeConvexHull();
+    hull->recalcLocalAabb();
+    return hull;
+}
+
+ShapePtr MakeSurfaceShape(std::span<const Vec3> points, std::span<const uint32_t> indices) {
+    const auto surface = std::make_shared<Surface>(points, indices);
+    return {surface, &*surface->shape};
+}
+
+ShapePtr ScaleSurfaceShape(const ShapePtr& surface, const Vec3& scale) {
+    const auto scaled = std::make_shared<ScaledSurface>(surface, NeverZero(scale));
+    return {scaled, &scaled->shape};
+}
+
+}  // namespace engine

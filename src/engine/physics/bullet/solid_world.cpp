@@ -1,0 +1,128 @@
+#include "engine/physics/bullet/solid_world.h"
+
+#include "engine/physics/bullet/convert.h"
+#include "engine/scene/clock.h"
+
+namespace engine {
+namespace {
+
+constexpr float secondsToFallAsleep = 0.4f;
+constexpr int pooledContacts = 256;  // more come from the heap; Bullet's default reserves megabytes
+
+btDefaultCollisionConstructionInfo SmallPools() {
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = pooledContacts;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = pooledContacts;
+    return info;
+}
+
+LayerFilter FilterOf(const btBroadphaseProxy& proxy) {
+    return {static_cast<LayerMask>(proxy.m_collisionFilterGroup), static_cast<LayerMask>(proxy.m_collisionFilterMask)};
+}
+
+btCollisionObject& ObjectOf(const btBroadphaseProxy& proxy) {
+    return *static_cast<btCollisionObject*>(proxy.m_clientObject);
+}
+
+// `part` says which of a body's shapes was touched.
+PlacedCollider& ColliderOf(const btCollisionObject& object, int part) {
+    const btCollisionShape* shape = object.getCollisionShape();
+    if (shape->isCompound()) {
+        const auto& parts = static_cast<const btCompoundShape&>(*shape);
+        shape = parts.getChildShape(std::clamp(part, 0, parts.getNumChildShapes() - 1));
+    }
+    return *static_cast<PlacedCollider*>(shape->getUserPointer());
+}
+
+}  // namespace
+
+SolidWorld::SolidWorld() : configuration(SmallPools()) {
+    gDeactivationTime = secondsToFallAsleep;
+    world.setGravity({0, 0, 0});  // each body applies its own, together with its drag
+    world.setForceUpdateAllAabbs(false);
+    world.getPairCache()->setOverlapFilterCallback(&pairFilter);
+}
+
+SolidWorld::~SolidWorld() {
+    for (auto& [collider, piece] : scenery) world.removeCollisionObject(&piece.object);
+}
+
+void SolidWorld::PlaceScenery(PlacedCollider& collider) {
+    const auto found = scenery.find(&collider);
+    if (found != scenery.end() && found->second.shape == collider.Shape() && found->second.filter == collider.Filter()) {
+        btCollisionObject& object = found->second.object;
+        WakeAround(object);
+        object.setWorldTransform(collider.Pose());
+        world.updateSingleAabb(&object);
+        WakeAround(object);
+        return;
+    }
+
+    RemoveScenery(collider);
+    auto& [object, shape, filter] = scenery[&collider];
+    shape = collider.Shape();
+    filter = collider.Filter();
+    shape->setUserPointer(&collider);
+    object.setCollisionShape(shape.get());
+    object.setWorldTransform(collider.Pose());
+    object.setActivationState(ISLAND_SLEEPING);
+    // Bullet multiplies the values of the two sides, so these leave the choice to the body.
+    object.setFriction(1);
+    object.setRestitution(1);
+    world.addCollisionObject(&object, static_cast<int>(filter.own), static_cast<int>(filter.touchable));
+    WakeAround(object);
+}
+
+void SolidWorld::RemoveScenery(const PlacedCollider& collider) {
+    const auto found = scenery.find(&collider);
+    if (found == scenery.end()) return;
+    WakeAround(found->second.object);
+    world.removeCollisionObject(&found->second.object);
+    scenery.erase(found);
+}
+
+void SolidWorld::Add(btRigidBody& body, const LayerFilter& filter) {
+    world.addRigidBody(&body, static_cast<int>(filter.own), static_cast<int>(filter.touchable));
+}
+
+void SolidWorld::Remove(btRigidBody& body) {
+    if (!body.isInWorld()) return;
+    WakeAround(body);
+    world.removeRigidBody(&body);
+}
+
+void SolidWorld::Step(int slices, Meetings& contacts) {
+    if (slices == 0) NoteContacts(contacts, 0);
+    for (int slice = 0; slice < slices; ++slice) {
+        const float share = 1 / static_cast<float>(slices);
+        world.stepSimulation(Clock::physicsStep * share, /*maxSubSteps=*/0);
+        NoteContacts(contacts, static_cast<float>(slice) * share);
+    }
+}
+
+bool SolidWorld::PairFilter::needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const {
+    return !(ObjectOf(*a).isStaticObject() && ObjectOf(*b).isStaticObject()) && FilterOf(*a).Allows(FilterOf(*b));
+}
+
+void SolidWorld::WakeAround(const btCollisionObject& object) {
+    const btBroadphaseProxy& around = *object.getBroadphaseHandle();
+    const auto& bodies = world.getNonStaticRigidBodies();
+    for (int i = 0; i < bodies.size(); ++i) {
+        const btBroadphaseProxy& body = *bodies[i]->getBroadphaseHandle();
+        if (TestAabbAgainstAabb2(around.m_aabbMin, around.m_aabbMax, body.m_aabbMin, body.m_aabbMax)) {
+            bodies[i]->activate();
+        }
+    }
+}
+
+void SolidWorld::NoteContacts(Meetings& contacts, float moment) {
+    for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
+        const btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(i);
+        if (manifold.getNumContacts() == 0) continue;
+        const btManifoldPoint& point = manifold.getContactPoint(0);
+        contacts.Note(ColliderOf(*manifold.getBody0(), point.m_index0), ColliderOf(*manifold.getBody1(), point.m_index1),
+                      {moment, FromBullet(point.getPositionWorldOnB()), FromBullet(point.m_normalWorldOnB)});
+    }
+}
+
+}  // namespace engine

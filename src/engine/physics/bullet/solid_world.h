@@ -1,0 +1,53 @@
+#pragma once
+
+#include <btBulletDynamicsCommon.h>
+
+#include <unordered_map>
+
+#include "engine/physics/bullet/meetings.h"
+
+namespace engine {
+
+// Bullet's world, in which bodies push against each other and against scenery: every solid collider that no moving
+// body carries. Each shape in it points back at its PlacedCollider.
+class SolidWorld {
+public:
+    SolidWorld();
+    ~SolidWorld();
+
+    // After a collider has changed or moved. Both wake what rested on it.
+    void PlaceScenery(PlacedCollider& collider);
+    void RemoveScenery(const PlacedCollider& collider);
+
+    void Add(btRigidBody& body, const LayerFilter& filter);
+    void Remove(btRigidBody& body);
+
+    // Moves on by one step, cut into `slices`, and notes every contact. With no slices nothing moves.
+    void Step(int slices, Meetings& contacts);
+
+private:
+    struct Scenery {
+        btCollisionObject object;
+        ShapePtr shape;
+        LayerFilter filter;
+    };
+
+    // Keeps apart what the layers do, and spares Bullet the pairs of scenery with scenery.
+    struct PairFilter : btOverlapFilterCallback {
+        bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override;
+    };
+
+    void WakeAround(const btCollisionObject& object);
+    void NoteContacts(Meetings& contacts, float moment);
+
+    btDefaultCollisionConfiguration configuration;
+    btCollisionDispatcher dispatcher{&configuration};
+    PairFilter pairFilter;
+    btDbvtBroadphase broadphase;
+    btSequentialImpulseConstraintSolver solver;
+    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+
+    std::unordered_map<const PlacedCollider*, Scenery> scenery;
+};
+
+}  // namespace engine

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/scene/world.h"
+
+namespace engine {
+
+class Body;
+
+// Steps the physical world. Bodies and colliders join by themselves, and each step first catches up with whatever
+// has happened to their nodes. No callback runs before the step is complete, so any of them may destroy anything.
+class Simulation : public System {
+public:
+    Simulation();
+    ~Simulation() override;
+
+    void Add(Body& body);
+    void Add(Collider& collider);
+
+    void BeginFrame() override;
+    void StepPhysics() override;
+    void AfterPhysics() override;
+
+private:
+    struct State;
+
+    std::unique_ptr<State> state;
+};
+
+}  // namespace engine

@@ -1,0 +1,68 @@
+#include "host/options.h"
+
+#include <fmt/format.h>
+
+#include <CLI/CLI.hpp>
+#include <cstdlib>
+#include <regex>
+
+namespace host {
+namespace {
+
+constexpr int smallestSide = 160;  // pixels
+constexpr int largestSide = 8192;
+constexpr int usageExitCode = 2;
+
+// The XDG data folder, whose variable counts only when it holds an absolute path.
+std::filesystem::path DefaultDataFolder() {
+    const auto variable = [](const char* name) {
+        const char* value = std::getenv(name);
+        return std::filesystem::path(value ? value : "");
+    };
+    const auto xdg = variable("XDG_DATA_HOME");
+    return (xdg.is_absolute() ? xdg : variable("HOME") / ".local/share") / "norvane-fpv";
+}
+
+void ReadSize(const std::string& text, engine::Resolution& window) {
+    std::smatch sides;
+    if (std::regex_match(text, sides, std::regex(R"((\d{1,5})x(\d{1,5}))"))) {
+        window.width = std::stoi(sides[1]);
+        window.height = std::stoi(sides[2]);
+        const auto [shorter, longer] = std::minmax(window.width, window.height);
+        if (shorter >= smallestSide && longer <= largestSide) return;
+    }
+    throw CLI::ValidationError(
+        "--size", fmt::format("give it like 1280x720, each side from {} to {}", smallestSide, largestSide));
+}
+
+void AddWindowOptions(CLI::App& app, Options& options) {
+    app.add_option_function<std::string>(
+           "--size", [&](const std::string& text) { ReadSize(text, options.window); }, "Size of the window")
+        ->type_name("WxH")
+        ->default_str(fmt::format("{}x{}", options.window.width, options.window.height));
+    app.add_flag("--fullscreen", options.window.fullscreen, "Fill the screen");
+}
+
+}  // namespace
+
+std::variant<Options, int> ParseOptions(int argc, const char* const* argv) {
+    Options options{.dataFolder = DefaultDataFolder()};
+    CLI::App app("Norvane FPV, a first-person-view quadcopter game.", "norvane-fpv");
+    app.set_version_flag("--version", "Norvane FPV " NORVANE_VERSION);
+    app.add_option("--data-dir", options.dataFolder, "Where the profile is kept")
+        ->type_name("DIR")
+        ->default_str(options.dataFolder.string());
+    AddWindowOptions(app, options);
+
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::Success& answered) {
+        return app.exit(answered);
+    } catch (const CLI::ParseError& mistake) {
+        fmt::print(stderr, "norvane-fpv: {} (try --help)\n", mistake.what());
+        return usageExitCode;
+    }
+    return options;
+}
+
+}  // namespace host

@@ -1,0 +1,81 @@
+#include "host/window.h"
+
+#include <SDL.h>
+#include <fmt/format.h>
+
+#include <glm/common.hpp>
+#include <stdexcept>
+#include <string_view>
+
+namespace host {
+namespace {
+
+// Without a display SDL settles for a driver that shows nothing. That is fine only if it was asked for.
+bool HasFallenBackToNoDisplay() {
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    return (driver == "offscreen" || driver == "dummy" || driver == "evdev") && !SDL_getenv("SDL_VIDEODRIVER");
+}
+
+SDL_Window* OpenWindow(const engine::Resolution& resolution) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
+        SDL_GL_SetAttribute(channel, 8);
+    }
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (resolution.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    return SDL_CreateWindow("Norvane FPV", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, resolution.width,
+                            resolution.height, flags);
+}
+
+}  // namespace
+
+Window::VideoSystem::VideoSystem() {
+    // The engine reads fingers and the mouse apart, so neither may pose as the other.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || HasFallenBackToNoDisplay()) {
+        SDL_Quit();
+        throw std::runtime_error("no display was found: start the game from a desktop, or set DISPLAY");
+    }
+}
+
+Window::VideoSystem::~VideoSystem() { SDL_Quit(); }
+
+Window::Window(const engine::Resolution& resolution)
+    : window(OpenWindow(resolution), SDL_DestroyWindow),
+      context(window ? SDL_GL_CreateContext(window.get()) : nullptr, SDL_GL_DeleteContext) {
+    if (!context) {
+        throw std::runtime_error(fmt::format(
+            "OpenGL ES 3 is not available: install your graphics driver, or Mesa's libgl1-mesa-dri ({})",
+            SDL_GetError()));
+    }
+    // The game names its own frame rate, which waiting for the monitor would override.
+    SDL_GL_SetSwapInterval(0);
+}
+
+void Window::SetResolution(const engine::Resolution& resolution) {
+    SDL_SetWindowFullscreen(window.get(), resolution.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    SDL_SetWindowSize(window.get(), resolution.width, resolution.height);
+}
+
+glm::ivec2 Window::Size() const {
+    glm::ivec2 size;
+    SDL_GetWindowSize(window.get(), &size.x, &size.y);
+    return glm::max(size, 1);
+}
+
+glm::ivec2 Window::PixelSize() const {
+    glm::ivec2 size;
+    SDL_GL_GetDrawableSize(window.get(), &size.x, &size.y);
+    return glm::max(size, 1);
+}
+
+void Window::ShowFrame() { SDL_GL_SwapWindow(window.get()); }
+
+}  // namespace host

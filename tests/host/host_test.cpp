@@ -1,0 +1,76 @@
+#include <SDL_events.h>
+#include <gmock/gmock.h>
+
+#include "engine/input/input.h"
+#include "host/frame_pacer.h"
+#include "host/input_events.h"
+#include "host/options.h"
+
+namespace host {
+namespace {
+
+using namespace std::chrono_literals;
+using engine::Input;
+using engine::InputFeed;
+
+Options Parse(std::vector<const char*> words) {
+    words.insert(words.begin(), "norvane-fpv");
+    return std::get<Options>(ParseOptions(static_cast<int>(words.size()), words.data()));
+}
+
+TEST(Options, AreReadFromTheCommandLine) {
+    const Options options = Parse({"--size", "800x600", "--fullscreen", "--data-dir", "/my games"});
+    EXPECT_EQ(options.window.width, 800);
+    EXPECT_EQ(options.window.height, 600);
+    EXPECT_TRUE(options.window.fullscreen);
+    EXPECT_EQ(options.dataFolder, "/my games");
+}
+
+TEST(Options, TheDataFolderFollowsXdg) {
+    setenv("HOME", "/home/pilot", 1);
+    setenv("XDG_DATA_HOME", "/data", 1);
+    EXPECT_EQ(Parse({}).dataFolder, "/data/norvane-fpv");
+    setenv("XDG_DATA_HOME", "relative", 1);
+    EXPECT_EQ(Parse({}).dataFolder, "/home/pilot/.local/share/norvane-fpv");
+}
+
+TEST(FramePacer, HoldsTheRateButDoesNotRushAfterAHitch) {
+    FramePacer pacer;
+    const FramePacer::Time start(1h);
+    EXPECT_EQ(pacer.NextFrame(start, 100), start);
+    EXPECT_EQ(pacer.NextFrame(start + 3ms, 100), start + 10ms);
+    EXPECT_EQ(pacer.NextFrame(start + 22ms, 100), start + 20ms);
+    EXPECT_EQ(pacer.NextFrame(start + 25ms, 100), start + 30ms);
+
+    EXPECT_EQ(pacer.NextFrame(start + 500ms, 100), start + 500ms);
+    EXPECT_EQ(pacer.NextFrame(start + 503ms, 100), start + 510ms);
+}
+
+TEST(InputEvents, PointersArriveInPixelsFromTheBottomLeft) {
+    InputEvents events;
+    events.SetWindowSize({400, 300}, {800, 600});
+    events.Handle({.button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_LEFT, .x = 100, .y = 0}});
+    events.Handle({.tfinger = {.type = SDL_FINGERDOWN, .fingerId = 987654321012, .x = 0.25f, .y = 0.75f}});
+    InputFeed::BeginFrame();
+
+    EXPECT_TRUE(Input::WasPressed(engine::MouseButton::Left));
+    EXPECT_NEAR(Input::MousePosition().x, 201, 0.01);
+    EXPECT_NEAR(Input::MousePosition().y, 599, 0.01);
+    ASSERT_EQ(Input::Touches().size(), 1u);
+    EXPECT_EQ(Input::Touches()[0].fingerId, 0);
+    EXPECT_EQ(Input::Touches()[0].position, glm::vec2(200, 150));
+}
+
+TEST(InputEvents, LosingTheFocusLetsGoOfTheKeys) {
+    InputEvents events;
+    events.Handle({.key = {.type = SDL_KEYDOWN, .keysym = {.scancode = SDL_SCANCODE_W}}});
+    InputFeed::BeginFrame();
+    EXPECT_TRUE(Input::IsHeld(engine::Key::W));
+
+    events.Handle({.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_FOCUS_LOST}});
+    InputFeed::BeginFrame();
+    EXPECT_FALSE(Input::IsHeld(engine::Key::W));
+}
+
+}  // namespace
+}  // namespace host
