@@ -1,7 +1,3 @@
-#include <CLI/CLI.hpp>
+#include "host/desktop_host.h"
 
-int main(int argc, char** argv) {
-    CLI::App app{"Norvane FPV, a first-person-view quadcopter game."};
-    app.set_version_flag("--version", "Norvane FPV " NORVANE_VERSION);
-    CLI11_PARSE(app, argc, argv);
-}
+int main(int argc, char** argv) { return host::Main(argc, argv); }

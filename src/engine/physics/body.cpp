@@ -20,31 +20,31 @@ bool IsUsable(const Vec3& value) { return std::isfinite(glm::dot(value, value));
 void Body::SetVelocity(const Vec3& unitsPerSecond) {
     if (!IsUsable(unitsPerSecond)) return;
     velocity = unitsPerSecond;
-    if (velocity != Vec3{}) asleep = false;
+    if (velocity != Vec3{}) Wake();
 }
 
 void Body::SetAngularVelocity(const Vec3& radiansPerSecond) {
     if (!IsUsable(radiansPerSecond)) return;
     angularVelocity = radiansPerSecond;
-    if (angularVelocity != Vec3{}) asleep = false;
+    if (angularVelocity != Vec3{}) Wake();
 }
 
 void Body::AddForce(const Vec3& push) {
     if (kinematic || !IsUsable(push) || push == Vec3{}) return;
     force += push;
-    asleep = false;
+    Wake();
 }
 
 void Body::AddRelativeTorque(const Vec3& twist) {
     if (kinematic || !IsUsable(twist) || twist == Vec3{}) return;
     torque += GetNode().Rotation() * twist;
-    asleep = false;
+    Wake();
 }
 
 void Body::SetMass(float value) { mass = std::max(value, smallestMass); }
 
 void Body::SetUsesGravity(bool value) {
-    if (std::exchange(usesGravity, value) != value) asleep = false;
+    if (std::exchange(usesGravity, value) != value) Wake();
 }
 
 void Body::SetKinematic(bool value) {
@@ -65,9 +65,14 @@ void Body::Load(const Properties& properties) {
     properties.Read("sweep", swept);
 }
 
+void Body::Wake() {
+    asleep = false;
+    disturbed = true;
+}
+
 void Body::Rejoin() {
     ++membership;
-    asleep = false;
+    Wake();
     if (IsRunning() && !kinematic) World::Get<Simulation>().Add(*this);
     for (const Ref<Collider>& collider : GetNode().GetAllInChildren<Collider>()) collider->MarkChanged();
 }

@@ -60,6 +60,7 @@ public:
 private:
     friend class DynamicBody;
 
+    void Wake();
     void Rejoin();
 
     float mass = 1;
@@ -79,6 +80,7 @@ private:
     Vec3 force{};
     Vec3 torque{};
     bool asleep = false;
+    bool disturbed = false;  // since the last step
 
     unsigned membership = 0;  // counts its comings and goings, which ends what the simulation keeps of the last
 };

@@ -74,8 +74,7 @@ void DynamicBody::Accelerate() {
 
     const Vec3 force = std::exchange(state.force, {});
     const Vec3 torque = std::exchange(state.torque, {});
-    const bool pushed = force != Vec3{} || torque != Vec3{};
-    if (pushed || (!state.asleep && !rigid.isActive())) rigid.activate();
+    if (std::exchange(state.disturbed, false)) rigid.activate();
     if (!rigid.isActive()) return;
 
     ApplyMass();
@@ -127,9 +126,7 @@ void DynamicBody::TakeOverNodePose(Turn turn) {
         moved = true;
     }
     shown = found;
-    if (!moved) return;
-    body->asleep = false;
-    rigid.activate();
+    if (moved) body->Wake();
 }
 
 void DynamicBody::PutNodeAt(const Pose& pose) {

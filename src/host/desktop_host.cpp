@@ -1,0 +1,98 @@
+#include "host/desktop_host.h"
+
+#include <SDL.h>
+#include <fmt/format.h>
+
+#include <csignal>
+#include <thread>
+
+#include "engine/assets/resources.h"
+#include "engine/assets/scenes.h"
+#include "engine/scene/clock.h"
+#include "engine/scene/world.h"
+
+namespace host {
+namespace {
+
+using engine::Application;
+
+constexpr std::string_view firstScene = "0_init";
+
+void UseDataFolder(const std::filesystem::path& folder) {
+    std::error_code failure;
+    std::filesystem::create_directories(folder, failure);
+    if (failure) {
+        throw std::runtime_error(fmt::format("cannot keep the profile in {} ({}): name another folder with --data-dir",
+                                             folder.string(), failure.message()));
+    }
+    Application::SetPersistentFolder(std::filesystem::absolute(folder));
+}
+
+void OpenInBrowser(const std::string& url) {
+    if (SDL_OpenURL(url.c_str()) != 0) engine::Log::Error(fmt::format("cannot open {}: {}", url, SDL_GetError()));
+}
+
+// The first signal asks for the normal quit, which saves the profile. A second one ends a game that hangs.
+void QuitOnSignals() {
+    struct sigaction action = {};
+    action.sa_handler = [](int) { Application::Quit(); };
+    action.sa_flags = static_cast<int>(SA_RESETHAND | SA_RESTART);
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) sigaction(signal, &action, nullptr);
+}
+
+}  // namespace
+
+DesktopHost::DesktopHost(const Options& options) : window(options.window) {
+    UseDataFolder(options.dataFolder);
+    engine::Resources::SetFolder(Application::PackagedFolder());
+    Application::SetBrowser(OpenInBrowser);
+    FitToWindow();
+}
+
+void DesktopHost::Run() {
+    engine::Clock::Reset();
+    engine::World world;
+    if (!engine::Scenes::Load(firstScene)) {
+        throw std::runtime_error("the game's assets are missing or damaged: build them again with ./play");
+    }
+    while (!Application::QuitRequested()) {
+        HandleEvents();
+        FitToWindow();
+        world.RunFrame();
+        window.ShowFrame();
+        WaitForNextFrame();
+    }
+    world.Quit();
+}
+
+void DesktopHost::HandleEvents() {
+    for (SDL_Event event; SDL_PollEvent(&event);) {
+        if (event.type == SDL_QUIT) Application::Quit();
+        input.Handle(event);
+    }
+}
+
+void DesktopHost::FitToWindow() {
+    if (const auto request = Application::TakeResolutionRequest()) window.SetResolution(*request);
+    const glm::ivec2 pixels = window.PixelSize();
+    input.SetWindowSize(window.Size(), pixels);
+}
+
+void DesktopHost::WaitForNextFrame() {
+    std::this_thread::sleep_until(pacer.NextFrame(std::chrono::steady_clock::now(), Application::TargetFrameRate()));
+}
+
+int Main(int argc, const char* const* argv) {
+    const auto parsed = ParseOptions(argc, argv);
+    if (const int* exitCode = std::get_if<int>(&parsed)) return *exitCode;
+    try {
+        QuitOnSignals();
+        DesktopHost(std::get<Options>(parsed)).Run();
+        return EXIT_SUCCESS;
+    } catch (const std::exception& failure) {
+        fmt::print(stderr, "norvane-fpv: {}\n", failure.what());
+        return EXIT_FAILURE;
+    }
+}
+
+}  // namespace host

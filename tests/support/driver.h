@@ -1,0 +1,79 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/input/key.h"
+#include "engine/scene/world.h"
+#include "support/temporary_folder.h"
+
+namespace support {
+
+// The game did not do, or did not allow, what the driver was told to.
+class DriverError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Stands in for the desktop host and for the player. It runs the real game on the real assets, with a temporary data
+// folder, a clock that moves only when frames are run, and the same random numbers every time. The game's static
+// state is never reset, so a process can start it once.
+//
+// A path names a shown node: "Play", "StageCard/Normal/Play" or, from the top of the scene, "/UIRoot/...".
+class Driver {
+public:
+    static constexpr double frameSeconds = 1.0 / 80;
+
+    Driver();
+    ~Driver();
+
+    // --- Starting and ending
+
+    // Both come before Start. The folder is used in place and left behind.
+    void UseDataFolder(const std::filesystem::path& folder);
+    const std::filesystem::path& DataFolder() const;
+
+    // Loads the first scene; no frame has run when it returns.
+    void Start();
+    // Goes through the normal application quit and destroys the world.
+    void Quit();
+
+    // --- Time
+
+    void RunFrames(int count = 1);
+    void RunSeconds(double seconds);
+    // Throws when the condition has not come true within `limitSeconds` of the game's time.
+    void RunUntil(const std::function<bool()>& condition, double limitSeconds = 10,
+                  std::string_view what = "a condition");
+    void RunUntilShown(std::string_view path, double limitSeconds = 10);
+
+    // --- Looking
+
+    bool IsShown(std::string_view path) const;
+    // Throws when the node is hidden or missing.
+    engine::Ref<engine::Node> Find(std::string_view path) const;
+
+    // The addresses that the game has opened in the browser.
+    const std::vector<std::string>& OpenedUrls() const { return openedUrls; }
+
+    // --- Keys
+
+    // Down for one frame, then up for one.
+    void PressKey(engine::Key key);
+    // Takes effect with the next frame.
+    void HoldKey(engine::Key key, bool down = true);
+    void Type(std::string text);
+
+private:
+    TemporaryFolder temporaryFolder;
+    double now = 0;
+    std::vector<std::string> openedUrls;
+    std::unique_ptr<engine::World> world;
+};
+
+}  // namespace support
