@@ -1,10 +1,10 @@
 #include "host/desktop_host.h"
 
-#include <SDL.h>
-#include <fmt/format.h>
-
 #include <csignal>
 #include <thread>
+
+#include <SDL.h>
+#include <fmt/format.h>
 
 #include "engine/assets/resources.h"
 #include "engine/assets/scenes.h"
@@ -22,14 +22,16 @@ void UseDataFolder(const std::filesystem::path& folder) {
     std::error_code failure;
     std::filesystem::create_directories(folder, failure);
     if (failure) {
-        throw std::runtime_error(fmt::format("cannot keep the profile in {} ({}): name another folder with --data-dir",
-                                             folder.string(), failure.message()));
+        throw std::runtime_error(
+            fmt::format("cannot keep the profile in {} ({}): name another folder with --data-dir",
+                        folder.string(), failure.message()));
     }
     Application::SetPersistentFolder(std::filesystem::absolute(folder));
 }
 
 void OpenInBrowser(const std::string& url) {
-    if (SDL_OpenURL(url.c_str()) != 0) engine::Log::Error(fmt::format("cannot open {}: {}", url, SDL_GetError()));
+    if (SDL_OpenURL(url.c_str()) != 0)
+        engine::Log::Error(fmt::format("cannot open {}: {}", url, SDL_GetError()));
 }
 
 // The first signal asks for the normal quit, which saves the profile. A second one ends a game that hangs.
@@ -79,7 +81,8 @@ void DesktopHost::FitToWindow() {
 }
 
 void DesktopHost::WaitForNextFrame() {
-    std::this_thread::sleep_until(pacer.NextFrame(std::chrono::steady_clock::now(), Application::TargetFrameRate()));
+    std::this_thread::sleep_until(
+        pacer.NextFrame(std::chrono::steady_clock::now(), Application::TargetFrameRate()));
 }
 
 int Main(int argc, const char* const* argv) {

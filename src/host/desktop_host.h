@@ -7,8 +7,8 @@
 
 namespace host {
 
-// The desktop program around the game: it opens the window, loads the first scene, and runs frames at the rate the
-// game asks for until the game, the player or a signal asks to quit.
+// The desktop program around the game: it opens the window, loads the first scene, and runs frames at the
+// rate the game asks for until the game, the player or a signal asks to quit.
 class DesktopHost {
 public:
     // Throws an error that tells the player what to do when the game cannot start.

@@ -1,8 +1,8 @@
 #include "host/input_events.h"
 
-#include <SDL_events.h>
-
 #include <algorithm>
+
+#include <SDL_events.h>
 
 #include "engine/input/input.h"
 
@@ -112,6 +112,8 @@ void InputEvents::MoveMouse(int x, int y) const {
     InputFeed::MoveMouse(ToPixels((glm::vec2(x, y) + toCentre) / unitSize));
 }
 
-glm::vec2 InputEvents::ToPixels(glm::vec2 fraction) const { return glm::vec2(fraction.x, 1 - fraction.y) * pixelSize; }
+glm::vec2 InputEvents::ToPixels(glm::vec2 fraction) const {
+    return glm::vec2(fraction.x, 1 - fraction.y) * pixelSize;
+}
 
 }  // namespace host

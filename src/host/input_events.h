@@ -1,8 +1,9 @@
 #pragma once
 
 #include <cstdint>
-#include <glm/vec2.hpp>
 #include <map>
+
+#include <glm/vec2.hpp>
 
 union SDL_Event;
 struct SDL_TouchFingerEvent;

@@ -1,3 +1,5 @@
 #include "host/desktop_host.h"
 
-int main(int argc, char** argv) { return host::Main(argc, argv); }
+int main(int argc, char** argv) {
+    return host::Main(argc, argv);
+}

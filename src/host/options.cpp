@@ -1,10 +1,10 @@
 #include "host/options.h"
 
-#include <fmt/format.h>
-
-#include <CLI/CLI.hpp>
 #include <cstdlib>
 #include <regex>
+
+#include <CLI/CLI.hpp>
+#include <fmt/format.h>
 
 namespace host {
 namespace {

@@ -1,11 +1,11 @@
 #include "host/window.h"
 
-#include <SDL.h>
-#include <fmt/format.h>
-
-#include <glm/common.hpp>
 #include <stdexcept>
 #include <string_view>
+
+#include <SDL.h>
+#include <fmt/format.h>
+#include <glm/common.hpp>
 
 namespace host {
 namespace {
@@ -13,7 +13,8 @@ namespace {
 // Without a display SDL settles for a driver that shows nothing. That is fine only if it was asked for.
 bool HasFallenBackToNoDisplay() {
     const std::string_view driver = SDL_GetCurrentVideoDriver();
-    return (driver == "offscreen" || driver == "dummy" || driver == "evdev") && !SDL_getenv("SDL_VIDEODRIVER");
+    return (driver == "offscreen" || driver == "dummy" || driver == "evdev") &&
+           !SDL_getenv("SDL_VIDEODRIVER");
 }
 
 SDL_Window* OpenWindow(const engine::Resolution& resolution) {
@@ -45,7 +46,9 @@ Window::VideoSystem::VideoSystem() {
     }
 }
 
-Window::VideoSystem::~VideoSystem() { SDL_Quit(); }
+Window::VideoSystem::~VideoSystem() {
+    SDL_Quit();
+}
 
 Window::Window(const engine::Resolution& resolution)
     : window(OpenWindow(resolution), SDL_DestroyWindow),
@@ -76,6 +79,8 @@ glm::ivec2 Window::PixelSize() const {
     return glm::max(size, 1);
 }
 
-void Window::ShowFrame() { SDL_GL_SwapWindow(window.get()); }
+void Window::ShowFrame() {
+    SDL_GL_SwapWindow(window.get());
+}
 
 }  // namespace host

@@ -1,7 +1,8 @@
 #pragma once
 
-#include <glm/vec2.hpp>
 #include <memory>
+
+#include <glm/vec2.hpp>
 
 #include "engine/platform/application.h"
 

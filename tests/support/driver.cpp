@@ -34,9 +34,13 @@ Driver::~Driver() {
     Application::SetBrowser({});
 }
 
-void Driver::UseDataFolder(const std::filesystem::path& folder) { Application::SetPersistentFolder(folder); }
+void Driver::UseDataFolder(const std::filesystem::path& folder) {
+    Application::SetPersistentFolder(folder);
+}
 
-const std::filesystem::path& Driver::DataFolder() const { return Application::PersistentFolder(); }
+const std::filesystem::path& Driver::DataFolder() const {
+    return Application::PersistentFolder();
+}
 
 void Driver::Start() {
     if (!Scenes::Load("0_init")) throw DriverError("the first scene did not load");
@@ -55,7 +59,9 @@ void Driver::RunFrames(int count) {
     }
 }
 
-void Driver::RunSeconds(double seconds) { RunFrames(static_cast<int>(std::lround(seconds / frameSeconds))); }
+void Driver::RunSeconds(double seconds) {
+    RunFrames(static_cast<int>(std::lround(seconds / frameSeconds)));
+}
 
 void Driver::RunUntil(const std::function<bool()>& condition, double limitSeconds, std::string_view what) {
     const double deadline = now + limitSeconds;
@@ -69,7 +75,9 @@ void Driver::RunUntilShown(std::string_view path, double limitSeconds) {
     RunUntil([&] { return IsShown(path); }, limitSeconds, fmt::format("\"{}\" to be shown", path));
 }
 
-bool Driver::IsShown(std::string_view path) const { return static_cast<bool>(Node::FindShown(path)); }
+bool Driver::IsShown(std::string_view path) const {
+    return static_cast<bool>(Node::FindShown(path));
+}
 
 Ref<Node> Driver::Find(std::string_view path) const {
     const Ref<Node> node = Node::FindShown(path);
@@ -84,7 +92,9 @@ void Driver::PressKey(Key key) {
     }
 }
 
-void Driver::HoldKey(Key key, bool down) { InputFeed::SetKey(key, down); }
+void Driver::HoldKey(Key key, bool down) {
+    InputFeed::SetKey(key, down);
+}
 
 void Driver::Type(std::string text) {
     InputFeed::Type(std::move(text));

@@ -20,9 +20,9 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// Stands in for the desktop host and for the player. It runs the real game on the real assets, with a temporary data
-// folder, a clock that moves only when frames are run, and the same random numbers every time. The game's static
-// state is never reset, so a process can start it once.
+// Stands in for the desktop host and for the player. It runs the real game on the real assets, with a
+// temporary data folder, a clock that moves only when frames are run, and the same random numbers every time.
+// The game's static state is never reset, so a process can start it once.
 //
 // A path names a shown node: "Play", "StageCard/Normal/Play" or, from the top of the scene, "/UIRoot/...".
 class Driver {

@@ -6,8 +6,8 @@
 
 namespace support {
 
-// A test with a Driver. It fails if the game logs an error or an exception that the test has not taken, up to and
-// including the quit.
+// A test with a Driver. It fails if the game logs an error or an exception that the test has not taken, up to
+// and including the quit.
 class GameTest : public testing::Test, public Driver {
 protected:
     // What has gone wrong since the last call.
@@ -26,7 +26,8 @@ protected:
 
     ~GameTest() override {
         Quit();
-        EXPECT_THAT(TakeErrors(), testing::IsEmpty()) << "the game logged errors that the test did not expect";
+        EXPECT_THAT(TakeErrors(), testing::IsEmpty())
+            << "the game logged errors that the test did not expect";
     }
 };
 

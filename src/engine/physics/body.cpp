@@ -13,7 +13,9 @@ const ComponentType<Body> bodyType("Body");
 constexpr float smallestMass = 1e-4f;
 
 // One value that is not a number would spread to every pose that the body touches.
-bool IsUsable(const Vec3& value) { return std::isfinite(glm::dot(value, value)); }
+bool IsUsable(const Vec3& value) {
+    return std::isfinite(glm::dot(value, value));
+}
 
 }  // namespace
 
@@ -41,7 +43,9 @@ void Body::AddRelativeTorque(const Vec3& twist) {
     Wake();
 }
 
-void Body::SetMass(float value) { mass = std::max(value, smallestMass); }
+void Body::SetMass(float value) {
+    mass = std::max(value, smallestMass);
+}
 
 void Body::SetUsesGravity(bool value) {
     if (std::exchange(usesGravity, value) != value) Wake();

@@ -5,7 +5,8 @@
 namespace engine {
 
 // Makes a node a physical object, formed by the colliders on it and on its descendants and turning about the
-// node's origin. Forces and contacts move it unless it is kinematic; either kind may be placed through its node.
+// node's origin. Forces and contacts move it unless it is kinematic; either kind may be placed through its
+// node.
 //
 //     <Body mass="1" drag="0" spinDrag="0.05" gravity="true" kinematic="false"/>
 //
@@ -13,11 +14,12 @@ namespace engine {
 //     maxSpin="7"         radians a second
 //     friction, bounce    0..1, against everything it touches
 //     canTurn="false"     contacts and torques leave its rotation alone
-//     sweep="true"        for bullets: when it is moved through its node, triggers see the whole way and not only
+//     sweep="true"        for bullets: when it is moved through its node, triggers see the whole way and not
+//     only
 //                         where it ends. Switch its collider off while placing it.
 //
-// Inside a physics step the node stands where the simulation has it. For the rest of the frame it stands between
-// the last two steps, so that it is drawn moving smoothly.
+// Inside a physics step the node stands where the simulation has it. For the rest of the frame it stands
+// between the last two steps, so that it is drawn moving smoothly.
 class Body : public Component {
 public:
     const Vec3& Velocity() const { return velocity; }
@@ -26,8 +28,8 @@ public:
     const Vec3& AngularVelocity() const { return angularVelocity; }
     void SetAngularVelocity(const Vec3& radiansPerSecond);
 
-    // Each acts for the length of the next step. A force is along the world's axes, a relative torque about the
-    // node's own.
+    // Each acts for the length of the next step. A force is along the world's axes, a relative torque about
+    // the node's own.
     void AddForce(const Vec3& push);
     void AddRelativeTorque(const Vec3& twist);
 
@@ -82,7 +84,8 @@ private:
     bool asleep = false;
     bool disturbed = false;  // since the last step
 
-    unsigned membership = 0;  // counts its comings and goings, which ends what the simulation keeps of the last
+    unsigned membership =
+        0;  // counts its comings and goings, which ends what the simulation keeps of the last
 };
 
 }  // namespace engine

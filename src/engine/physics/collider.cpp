@@ -34,14 +34,18 @@ void Collider::Load(const Properties& properties) {
     properties.Read("center", center);
 }
 
-void Collider::OnShown() { World::Get<Simulation>().Add(*this); }
+void Collider::OnShown() {
+    World::Get<Simulation>().Add(*this);
+}
 
 void BoxCollider::Load(const Properties& properties) {
     Collider::Load(properties);
     properties.Read("size", size);
 }
 
-ShapePtr BoxCollider::MakeShape(const Vec3& scale, bool) const { return MakeBoxShape(size * scale); }
+ShapePtr BoxCollider::MakeShape(const Vec3& scale, bool) const {
+    return MakeBoxShape(size * scale);
+}
 
 void SphereCollider::Load(const Properties& properties) {
     Collider::Load(properties);

@@ -7,12 +7,14 @@ namespace engine {
 
 class Body;
 
-// Gives a node a form that can be touched. It follows the node's pose and scale, belongs to the nearest Body at
-// or above the node, and counts while it is enabled and shown. Every collider takes trigger="true" and center.
+// Gives a node a form that can be touched. It follows the node's pose and scale, belongs to the nearest Body
+// at or above the node, and counts while it is enabled and shown. Every collider takes trigger="true" and
+// center.
 //
-// Two solid colliders make a contact when one belongs to a body that is not kinematic. A trigger stops nothing and
-// only reports what overlaps it, provided that one of the two belongs to a body of either kind. Both sides hear of
-// it, on the collider's node and on its body's. A collider that is switched off or destroyed reports no end.
+// Two solid colliders make a contact when one belongs to a body that is not kinematic. A trigger stops
+// nothing and only reports what overlaps it, provided that one of the two belongs to a body of either kind.
+// Both sides hear of it, on the collider's node and on its body's. A collider that is switched off or
+// destroyed reports no end.
 class Collider : public Component {
 public:
     bool IsTrigger() const { return trigger; }
@@ -41,7 +43,8 @@ private:
     Vec3 center{};
     bool trigger = false;
     unsigned revision = 0;
-    unsigned membership = 0;  // counts the times it was switched off, which ends what the simulation keeps of it
+    unsigned membership =
+        0;  // counts the times it was switched off, which ends what the simulation keeps of it
 };
 
 // <BoxCollider size="x,y,z"/>

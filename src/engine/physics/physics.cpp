@@ -15,11 +15,19 @@ std::array<LayerMask, Layers::limit> untouchable{};
 
 }  // namespace
 
-Vec3 Physics::Gravity() { return gravity; }
-void Physics::SetGravity(const Vec3& unitsPerSecondSquared) { gravity = unitsPerSecondSquared; }
+Vec3 Physics::Gravity() {
+    return gravity;
+}
+void Physics::SetGravity(const Vec3& unitsPerSecondSquared) {
+    gravity = unitsPerSecondSquared;
+}
 
-LayerMask Physics::Touchable(Layer layer) { return ~untouchable.at(layer); }
-void Physics::SetTouchable(Layer layer, LayerMask others) { untouchable.at(layer) = ~others; }
+LayerMask Physics::Touchable(Layer layer) {
+    return ~untouchable.at(layer);
+}
+void Physics::SetTouchable(Layer layer, LayerMask others) {
+    untouchable.at(layer) = ~others;
+}
 
 void LayerRule::Load(const Properties& properties) {
     layer = Layers::Define(properties.Require<std::string>("layer"));

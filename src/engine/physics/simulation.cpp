@@ -27,7 +27,9 @@ Simulation::Simulation() : state(std::make_unique<State>()) {}
 
 Simulation::~Simulation() = default;
 
-void Simulation::Add(Body& body) { state->bodies.push_back(std::make_unique<DynamicBody>(body, state->solids)); }
+void Simulation::Add(Body& body) {
+    state->bodies.push_back(std::make_unique<DynamicBody>(body, state->solids));
+}
 
 void Simulation::Add(Collider& collider) {
     state->colliders.push_back(std::make_shared<PlacedCollider>(collider, ++state->collidersPlaced));
@@ -96,7 +98,8 @@ void Simulation::State::MoveBodies() {
 
 DynamicBody* Simulation::State::DynamicBodyOf(const PlacedCollider& collider) {
     if (!collider.IsCarried()) return nullptr;
-    const auto found = std::ranges::find_if(bodies, [&](const auto& body) { return body->Is(collider.GetBody()); });
+    const auto found =
+        std::ranges::find_if(bodies, [&](const auto& body) { return body->Is(collider.GetBody()); });
     return found == bodies.end() ? nullptr : found->get();
 }
 

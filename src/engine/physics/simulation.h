@@ -6,8 +6,9 @@ namespace engine {
 
 class Body;
 
-// Steps the physical world. Bodies and colliders join by themselves, and each step first catches up with whatever
-// has happened to their nodes. No callback runs before the step is complete, so any of them may destroy anything.
+// Steps the physical world. Bodies and colliders join by themselves, and each step first catches up with
+// whatever has happened to their nodes. No callback runs before the step is complete, so any of them may
+// destroy anything.
 class Simulation : public System {
 public:
     Simulation();

@@ -26,6 +26,7 @@ public:
     static Platform CurrentPlatform();
     // Where the program is installed: the folder that holds bin/, lib/ and the packaged data.
     static const std::filesystem::path& DataFolder();
+    static std::filesystem::path PackagedFolder() { return DataFolder() / packagedFolderName; }
     // Where the player's files live.
     static const std::filesystem::path& PersistentFolder();
     // A fine, steadily rising count that is no calendar time.

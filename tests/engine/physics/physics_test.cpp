@@ -24,7 +24,9 @@ struct Witness : Component {
     }
     void OnTriggerEnd(Collider& other) override { Note("out", other); }
 
-    void Note(const std::string& what, Collider& other) { events.push_back(what + " " + other.GetNode().Name()); }
+    void Note(const std::string& what, Collider& other) {
+        events.push_back(what + " " + other.GetNode().Name());
+    }
 
     std::vector<std::string> events;
     std::function<void(Collider&)> onTrigger;
@@ -55,7 +57,8 @@ protected:
 
     Ref<Node> Gate(std::string_view name, float z) {
         return Build(fmt::format(
-            R"(<Node name="{}" position="0,0,{}"><BoxCollider size="10,10,0.05" trigger="true"/></Node>)", name, z));
+            R"(<Node name="{}" position="0,0,{}"><BoxCollider size="10,10,0.05" trigger="true"/></Node>)",
+            name, z));
     }
 
     Ref<Node> Bullet() {
@@ -76,7 +79,8 @@ protected:
 };
 
 TEST_F(PhysicsTest, ForcesAndDragFollowTheirFormulas) {
-    const auto body = Craft({}, R"(mass="2" drag="1.5" spinDrag="0" inertia="1,4,1" maxSpin="100")")->Get<Body>();
+    const auto body =
+        Craft({}, R"(mass="2" drag="1.5" spinDrag="0" inertia="1,4,1" maxSpin="100")")->Get<Body>();
     body->GetNode().SetEuler({0, 0, 90});
     const Vec3 up = body->GetNode().Up();
     body->SetVelocity({0, 0, 30});
@@ -206,7 +210,8 @@ TEST_F(PhysicsTest, ShapesAreWhereTheirNodesPutThem) {
         {R"(position="2,2,50" rotation="0,0,45"><BoxCollider size="8,0.1,0.1"/>)", true},
         {R"(position="2,2,50" rotation="0,0,-45"><BoxCollider size="8,0.1,0.1"/>)", false},
         {R"(position="0,0,50"><BoxCollider enabled="false"/>)", false},
-        {R"(position="0,0,50" layer="Friend"><BoxCollider/><LayerRule layer="Friend" touches="Friend"/>)", false},
+        {R"(position="0,0,50" layer="Friend"><BoxCollider/><LayerRule layer="Friend" touches="Friend"/>)",
+         false},
     };
     for (const auto& [target, hit] : cases) {
         const auto node = Build(fmt::format(R"(<Node name="Target" {}</Node>)", target));

@@ -1,7 +1,7 @@
-#include <gmock/gmock.h>
-
 #include <latch>
 #include <thread>
+
+#include <gmock/gmock.h>
 
 #include "engine/platform/application.h"
 #include "engine/platform/host_activity.h"
@@ -81,7 +81,8 @@ TEST(HostActivity, UnknownNamesAreReported) {
 
 TEST(NativeLibrary, BindsByNameOrNamesWhatIsMissing) {
     NativeLibrary::Locate("self", "libengine.so");
-    EXPECT_EQ(NativeLibrary::Bind<int(int)>("self", "abs")(-3), 3);  // found among the library's own dependencies
+    EXPECT_EQ(NativeLibrary::Bind<int(int)>("self", "abs")(-3),
+              3);  // found among the library's own dependencies
 
     for (const char* library : {"self", "absent"}) {
         EXPECT_THAT([&] { NativeLibrary::Bind<void()>(library, "noSuchFunction"); },

@@ -11,12 +11,15 @@ namespace {
 
 constexpr float restingSpeed = 0.15f;  // units a second; slower than this and restingSpin, it may fall asleep
 constexpr float restingSpin = 0.25f;   // radians a second
-constexpr float safeShareOfThickness = 0.4f;  // how far it may move in one slice: its centre must stay outside
+constexpr float safeShareOfThickness =
+    0.4f;  // how far it may move in one slice: its centre must stay outside
 constexpr int mostSlices = 16;
 constexpr float offsetTolerance = 0.01f;  // above the rounding of world poses thousands of units out
 
 // Equal but for the rounding on the way through a parent's pose.
-bool IsSame(float a, float b) { return std::abs(a - b) <= 1e-6f * std::max(1.f, std::abs(a)); }
+bool IsSame(float a, float b) {
+    return std::abs(a - b) <= 1e-6f * std::max(1.f, std::abs(a));
+}
 
 bool IsSame(const Quat& a, const Quat& b) {
     const Quat near = glm::dot(a, b) < 0 ? -b : b;
@@ -29,7 +32,9 @@ bool IsSame(const btTransform& a, const btTransform& b) {
     return difference < offsetTolerance;
 }
 
-float Slowing(float drag) { return std::max(0.f, 1 - drag * Clock::physicsStep); }
+float Slowing(float drag) {
+    return std::max(0.f, 1 - drag * Clock::physicsStep);
+}
 
 }  // namespace
 
@@ -47,9 +52,13 @@ DynamicBody::DynamicBody(Body& body, SolidWorld& solids)
     rigid.setAngularFactor(body.canTurn ? 1.f : 0.f);
 }
 
-DynamicBody::~DynamicBody() { solids.Remove(rigid); }
+DynamicBody::~DynamicBody() {
+    solids.Remove(rigid);
+}
 
-bool DynamicBody::IsCurrent() const { return body && body->membership == membership; }
+bool DynamicBody::IsCurrent() const {
+    return body && body->membership == membership;
+}
 
 void DynamicBody::ShowAt(float fraction) {
     TakeOverNodePose(Turn::AtOnce);

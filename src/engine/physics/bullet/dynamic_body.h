@@ -4,8 +4,8 @@
 
 namespace engine {
 
-// The simulation's side of a Body that is not kinematic. It keeps the poses of the last two steps, and shares the
-// node with the game: whatever the game has changed since the node was last put somewhere is taken over.
+// The simulation's side of a Body that is not kinematic. It keeps the poses of the last two steps, and shares
+// the node with the game: whatever the game has changed since the node was last put somewhere is taken over.
 //
 // A step is BeginStep, Carry for each collider, Accelerate, the step of the SolidWorld, and EndStep.
 class DynamicBody {

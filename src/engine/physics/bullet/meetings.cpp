@@ -6,7 +6,8 @@
 namespace engine {
 namespace {
 
-// One side of a meeting, taken down before any callback can destroy it. Its memory lasts until the frame is over.
+// One side of a meeting, taken down before any callback can destroy it. Its memory lasts until the frame is
+// over.
 struct Side {
     explicit Side(const PlacedCollider& placed)
         : collider(*placed.GetCollider()),
@@ -50,7 +51,8 @@ void Meetings::Report() {
     CollectDue();
     std::ranges::stable_sort(due, {}, [](const Meeting& meeting) { return meeting.sighting.moment; });
     for (const Meeting& meeting : due) {
-        // An earlier callback may have taken one of the two away: a bullet hits only the first thing on its way.
+        // An earlier callback may have taken one of the two away: a bullet hits only the first thing on its
+        // way.
         if (meeting.IsCurrent()) Deliver(meeting);
     }
     due.clear();

@@ -6,8 +6,8 @@
 
 namespace engine {
 
-// Remembers which pairs of colliders touch from step to step, and tells their components when that starts, goes on
-// and ends.
+// Remembers which pairs of colliders touch from step to step, and tells their components when that starts,
+// goes on and ends.
 class Meetings {
 public:
     enum class Kind { Contact, Trigger };

@@ -15,8 +15,8 @@ struct LayerFilter {
     bool operator==(const LayerFilter&) const = default;
 };
 
-// A collider as the simulation last saw it: its shape, pose and body. It stands for one spell of being switched on,
-// so a pooled bullet that is fired again starts with no past.
+// A collider as the simulation last saw it: its shape, pose and body. It stands for one spell of being
+// switched on, so a pooled bullet that is fired again starts with no past.
 class PlacedCollider : public std::enable_shared_from_this<PlacedCollider> {
 public:
     // Ids rise in the order of placing, which makes every run report in the same order.

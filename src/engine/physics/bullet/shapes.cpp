@@ -1,8 +1,8 @@
 #include "engine/physics/bullet/shapes.h"
 
-#include <btBulletCollisionCommon.h>
-
 #include <optional>
+
+#include <btBulletCollisionCommon.h>
 
 #include "engine/physics/bullet/convert.h"
 
@@ -33,7 +33,8 @@ struct Surface {
 
 struct ScaledSurface {
     ScaledSurface(ShapePtr surface, const Vec3& scale)
-        : original(std::move(surface)), shape(static_cast<btBvhTriangleMeshShape*>(original.get()), ToBullet(scale)) {}
+        : original(std::move(surface)),
+          shape(static_cast<btBvhTriangleMeshShape*>(original.get()), ToBullet(scale)) {}
 
     ShapePtr original;
     btScaledBvhTriangleMeshShape shape;
@@ -41,9 +42,13 @@ struct ScaledSurface {
 
 }  // namespace
 
-ShapePtr MakeBoxShape(const Vec3& size) { return std::make_shared<btBoxShape>(ToBullet(glm::abs(NeverZero(size)) / 2.f)); }
+ShapePtr MakeBoxShape(const Vec3& size) {
+    return std::make_shared<btBoxShape>(ToBullet(glm::abs(NeverZero(size)) / 2.f));
+}
 
-ShapePtr MakeSphereShape(float radius) { return std::make_shared<btSphereShape>(std::max(radius, smallestSize)); }
+ShapePtr MakeSphereShape(float radius) {
+    return std::make_shared<btSphereShape>(std::max(radius, smallestSize));
+}
 
 ShapePtr MakeCapsuleShape(float radius, float length, int axis) {
     radius = std::max(radius, smallestSize);

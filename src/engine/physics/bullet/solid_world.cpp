@@ -17,7 +17,8 @@ btDefaultCollisionConstructionInfo SmallPools() {
 }
 
 LayerFilter FilterOf(const btBroadphaseProxy& proxy) {
-    return {static_cast<LayerMask>(proxy.m_collisionFilterGroup), static_cast<LayerMask>(proxy.m_collisionFilterMask)};
+    return {static_cast<LayerMask>(proxy.m_collisionFilterGroup),
+            static_cast<LayerMask>(proxy.m_collisionFilterMask)};
 }
 
 btCollisionObject& ObjectOf(const btBroadphaseProxy& proxy) {
@@ -49,7 +50,8 @@ SolidWorld::~SolidWorld() {
 
 void SolidWorld::PlaceScenery(PlacedCollider& collider) {
     const auto found = scenery.find(&collider);
-    if (found != scenery.end() && found->second.shape == collider.Shape() && found->second.filter == collider.Filter()) {
+    if (found != scenery.end() && found->second.shape == collider.Shape() &&
+        found->second.filter == collider.Filter()) {
         btCollisionObject& object = found->second.object;
         WakeAround(object);
         object.setWorldTransform(collider.Pose());
@@ -101,7 +103,8 @@ void SolidWorld::Step(int slices, Meetings& contacts) {
 }
 
 bool SolidWorld::PairFilter::needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const {
-    return !(ObjectOf(*a).isStaticObject() && ObjectOf(*b).isStaticObject()) && FilterOf(*a).Allows(FilterOf(*b));
+    return !(ObjectOf(*a).isStaticObject() && ObjectOf(*b).isStaticObject()) &&
+           FilterOf(*a).Allows(FilterOf(*b));
 }
 
 void SolidWorld::WakeAround(const btCollisionObject& object) {
@@ -120,7 +123,8 @@ void SolidWorld::NoteContacts(Meetings& contacts, float moment) {
         const btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(i);
         if (manifold.getNumContacts() == 0) continue;
         const btManifoldPoint& point = manifold.getContactPoint(0);
-        contacts.Note(ColliderOf(*manifold.getBody0(), point.m_index0), ColliderOf(*manifold.getBody1(), point.m_index1),
+        contacts.Note(ColliderOf(*manifold.getBody0(), point.m_index0),
+                      ColliderOf(*manifold.getBody1(), point.m_index1),
                       {moment, FromBullet(point.getPositionWorldOnB()), FromBullet(point.m_normalWorldOnB)});
     }
 }

@@ -1,15 +1,15 @@
 #pragma once
 
-#include <btBulletDynamicsCommon.h>
-
 #include <unordered_map>
+
+#include <btBulletDynamicsCommon.h>
 
 #include "engine/physics/bullet/meetings.h"
 
 namespace engine {
 
-// Bullet's world, in which bodies push against each other and against scenery: every solid collider that no moving
-// body carries. Each shape in it points back at its PlacedCollider.
+// Bullet's world, in which bodies push against each other and against scenery: every solid collider that no
+// moving body carries. Each shape in it points back at its PlacedCollider.
 class SolidWorld {
 public:
     SolidWorld();

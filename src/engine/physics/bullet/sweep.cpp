@@ -38,7 +38,8 @@ private:
 // `pose` places `a` in the axes of `b`.
 bool ConvexShapesTouch(const btConvexShape& a, const btTransform& pose, const btConvexShape& b) {
     btGjkEpaSolver2::sResults result;
-    const bool coresApart = btGjkEpaSolver2::Distance(&a, pose, &b, btTransform::getIdentity(), {1, 0, 0}, result);
+    const bool coresApart =
+        btGjkEpaSolver2::Distance(&a, pose, &b, btTransform::getIdentity(), {1, 0, 0}, result);
     if (!coresApart) return result.status == btGjkEpaSolver2::sResults::Penetrating;
     return result.distance <= a.getMargin() + b.getMargin();
 }
@@ -71,7 +72,8 @@ bool TouchBetween(const Sweep& a, const Sweep& b, float from, float to) {
 
     const btVector3 travel = a.travel - b.travel;
     const btTransform start(a.pose.getBasis(), a.pose.getOrigin() - travel * (1 - from));
-    const StretchedShape path(static_cast<const btConvexShape&>(*a.shape), (travel * (to - from)) * start.getBasis());
+    const StretchedShape path(static_cast<const btConvexShape&>(*a.shape),
+                              (travel * (to - from)) * start.getBasis());
     const btTransform pose = b.pose.inverseTimes(start);
     return b.shape->isConvex() ? ConvexShapesTouch(path, pose, static_cast<const btConvexShape&>(*b.shape))
                                : TouchesSurface(path, pose, static_cast<const btConcaveShape&>(*b.shape));
@@ -79,9 +81,13 @@ bool TouchBetween(const Sweep& a, const Sweep& b, float from, float to) {
 
 }  // namespace
 
-bool TouchNow(const Sweep& a, const Sweep& b) { return TouchBetween(a, b, 1, 1); }
+bool TouchNow(const Sweep& a, const Sweep& b) {
+    return TouchBetween(a, b, 1, 1);
+}
 
-bool TouchOnTheWay(const Sweep& a, const Sweep& b) { return TouchBetween(a, b, 0, 1); }
+bool TouchOnTheWay(const Sweep& a, const Sweep& b) {
+    return TouchBetween(a, b, 0, 1);
+}
 
 float MomentOfTouch(const Sweep& a, const Sweep& b) {
     float apart = 0;

@@ -1,15 +1,15 @@
 #pragma once
 
-#include <BulletCollision/BroadphaseCollision/btDbvt.h>
-
 #include <unordered_map>
+
+#include <BulletCollision/BroadphaseCollision/btDbvt.h>
 
 #include "engine/physics/bullet/meetings.h"
 
 namespace engine {
 
-// Finds what has touched a trigger during a step, along the whole way that each has come, so that no speed carries
-// anything through unseen. It keeps a tree of the boxes around those ways.
+// Finds what has touched a trigger during a step, along the whole way that each has come, so that no speed
+// carries anything through unseen. It keeps a tree of the boxes around those ways.
 class TriggerSearch {
 public:
     // After a collider has changed or moved.
