@@ -29,7 +29,8 @@ Samples LeftChannel(const std::filesystem::path& file) {
     const size_t header = bytes.find("data");
     Samples samples;
     if (header == std::string::npos) return samples;
-    for (size_t at = header + 8; at + 4 <= bytes.size(); at += 4) std::memcpy(&samples.emplace_back(), &bytes[at], 2);
+    for (size_t at = header + 8; at + 4 <= bytes.size(); at += 4)
+        std::memcpy(&samples.emplace_back(), &bytes[at], 2);
     return samples;
 }
 
@@ -54,8 +55,8 @@ protected:
     std::string Bake(const std::string& name, std::string_view score) {
         WriteAsset(name + ".sound", score);
         const auto baker = std::filesystem::canonical("/proc/self/exe").replace_filename("bake-sound");
-        const std::string command = fmt::format("'{0}' '{1}.sound' '{1}.wav' 2>'{1}.txt'", baker.string(),
-                                                (folder / name).string());
+        const std::string command =
+            fmt::format("'{0}' '{1}.sound' '{1}.wav' 2>'{1}.txt'", baker.string(), (folder / name).string());
         return std::system(command.c_str()) == 0 ? "" : ReadFile(folder / (name + ".txt"));
     }
 
@@ -67,8 +68,10 @@ protected:
 
     // Makes a file the sound device. OpenAL reads its settings once in a process, before the first sound.
     void RecordTheDevice() {
-        WriteAsset("alsoft.conf", fmt::format("frequency={}\nchannels=stereo\nsample-type=int16\ndither=false\n"
-                                              "[wave]\nfile={}/Heard.wav\n", sampleRate, folder.string()));
+        WriteAsset("alsoft.conf",
+                   fmt::format("frequency={}\nchannels=stereo\nsample-type=int16\ndither=false\n"
+                               "[wave]\nfile={}/Heard.wav\n",
+                               sampleRate, folder.string()));
         setenv("ALSOFT_CONF", (folder / "alsoft.conf").c_str(), 1);
         setenv("ALSOFT_DRIVERS", "wave", 1);
     }
@@ -160,7 +163,8 @@ TEST_F(AudioTest, EverySoundOfTheGameHasHeadroomAndNoClickWhereItEndsAndBegins) 
         constexpr int roundingError = 2;
         std::ranges::rotate(samples, samples.end() - around);
         const SampleView view = samples;
-        const int nearby = std::max(SharpestBend(view.first(around)), SharpestBend(view.subspan(around, around)));
+        const int nearby =
+            std::max(SharpestBend(view.first(around)), SharpestBend(view.subspan(around, around)));
         EXPECT_LE(SharpestBend(view.subspan(around - 2, 4)), nearby * 1.5 + roundingError);
     }
     EXPECT_THAT(names, Contains("JetEngine"));
@@ -175,7 +179,8 @@ TEST_F(AudioTest, TheSynthesiserNamesTheLineOfAMistakeAndRefusesToClip) {
         {"phrase x a | 1 | 2 |\nplay p x", "Bad.sound:7: a phrase of 2 bars does not fit 3 chords"},
         {"at 0 a A4\nloudness 0", "too loud"},
     };
-    for (const auto& [lines, complaint] : mistakes) EXPECT_THAT(Bake("Bad", start + lines), HasSubstr(complaint));
+    for (const auto& [lines, complaint] : mistakes)
+        EXPECT_THAT(Bake("Bad", start + lines), HasSubstr(complaint));
 }
 
 }  // namespace
