@@ -1,0 +1,6 @@
+// A model in its vertex colours.
+#include "Include/Model.glsl"
+
+#ifdef FRAGMENT
+void main() { result = Finished(shade); }
+#endif

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/render/gpu/texture.h"
+
+namespace engine {
+
+// A texture that cameras and image effects draw into. It needs no depth buffer of its own: cameras
+// borrow one while they draw.
+class RenderTexture : public Texture {
+public:
+    RenderTexture(int width, int height) : Texture(width, height) {}
+
+    // The GL framebuffer that draws into this texture.
+    unsigned Framebuffer() const;
+
+private:
+    mutable GpuObject framebuffer{GpuObject::Kind::Framebuffer};
+};
+
+}  // namespace engine

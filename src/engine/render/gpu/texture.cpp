@@ -1,0 +1,151 @@
+#include "engine/render/gpu/texture.h"
+
+#include <algorithm>
+#include <map>
+#include <random>
+#include <stdexcept>
+#include <tuple>
+
+#include <GLES3/gl3.h>
+#include <fmt/format.h>
+#include <stb/stb_image.h>
+
+#include "engine/render/gpu/graphics.h"
+
+namespace engine {
+namespace {
+
+const ResourceType<Texture> textureType(".png");
+
+std::vector<std::uint8_t> Premultiplied(std::vector<std::uint8_t> bytes) {
+    for (auto* pixel = bytes.data(); pixel != bytes.data() + bytes.size(); pixel += Bitmap::bytesPerPixel) {
+        const unsigned alpha = pixel[3];
+        if (alpha == 255) continue;
+        for (int channel = 0; channel < 3; ++channel) pixel[channel] = (pixel[channel] * alpha + 127) / 255;
+    }
+    return bytes;
+}
+
+GLenum Channels(Texture::Format format) {
+    return format == Texture::Format::Rgba ? GL_RGBA : GL_RED;
+}
+
+}  // namespace
+
+Texture::Texture(int width, int height, Format format, Sampling sampling)
+    : width(std::max(width, 1)), height(std::max(height, 1)), format(format), sampling(sampling) {}
+
+Texture::Texture(const Bitmap& bitmap, Sampling sampling)
+    : Texture(bitmap.width, bitmap.height, Format::Rgba, sampling) {
+    SetPixels(Premultiplied(bitmap.bytes));
+}
+
+std::shared_ptr<Texture> Texture::Load(std::string_view path, Sampling sampling) {
+    static std::map<std::tuple<std::string, bool, bool>, std::shared_ptr<Texture>> loaded;
+    auto& texture = loaded[{std::string(path), sampling.repeat, sampling.mipmaps}];
+    if (!texture) texture = FromFile(Resources::Folder() / fmt::format("{}.png", path), sampling);
+    return texture;
+}
+
+std::shared_ptr<Texture> Texture::FromFile(const std::filesystem::path& file, Sampling sampling) {
+    int width = 0;
+    int height = 0;
+    if (!stbi_info(file.c_str(), &width, &height, nullptr)) {
+        throw std::runtime_error(fmt::format("there is no picture {}", file.string()));
+    }
+    auto texture = std::make_shared<Texture>(width, height, Format::Rgba, sampling);
+    texture->file = file;
+    if (Graphics::IsOn()) texture->Bind();  // while loading, rather than in the middle of a flight
+    return texture;
+}
+
+const std::shared_ptr<Texture>& Texture::White() {
+    static const auto white = std::make_shared<Texture>(Bitmap{1, 1, {255, 255, 255, 255}});
+    return white;
+}
+
+const std::shared_ptr<Texture>& Texture::Noise() {
+    static const auto noise = [] {
+        constexpr int side = 128;
+        Bitmap bitmap{side, side};
+        std::mt19937 chance;
+        for (int pixel = 0; pixel < side * side; ++pixel) {
+            for (int channel = 0; channel < 3; ++channel) bitmap.bytes.push_back(chance() % 256);
+            bitmap.bytes.push_back(255);
+        }
+        return std::make_shared<Texture>(bitmap, Sampling{.repeat = true});
+    }();
+    return noise;
+}
+
+void Texture::SetPixels(std::span<const std::uint8_t> bytes) {
+    SetPixels(0, 0, width, height, bytes);
+}
+
+void Texture::SetPixels(int x, int y, int columns, int rows, std::span<const std::uint8_t> bytes) {
+    const std::ptrdiff_t rowBytes = std::ptrdiff_t{columns} * BytesPerPixel();
+    const bool inside =
+        x >= 0 && y >= 0 && columns >= 0 && rows >= 0 && x + columns <= width && y + rows <= height;
+    if (!inside || std::ssize(bytes) != rowBytes * rows) {
+        throw std::invalid_argument(fmt::format("{} bytes do not fill {} x {} pixels of a {} x {} texture",
+                                                bytes.size(), columns, rows, width, height));
+    }
+    if (Graphics::IsOn()) {
+        Bind();
+        glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, columns, rows, Channels(format), GL_UNSIGNED_BYTE,
+                        bytes.data());
+        if (sampling.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+        return;
+    }
+    auto& pixels = WaitingPixels();
+    for (std::ptrdiff_t row = 0; row < rows; ++row) {
+        std::copy_n(bytes.data() + row * rowBytes, rowBytes,
+                    pixels.data() + ((y + row) * width + x) * BytesPerPixel());
+    }
+}
+
+Bitmap Texture::ReadPixels() const {
+    if (!Graphics::IsOn()) return {width, height, WaitingPixels()};
+
+    Bitmap bitmap{width, height};
+    bitmap.bytes.resize(std::size_t{Bitmap::bytesPerPixel} * width * height);
+    GpuObject reader(GpuObject::Kind::Framebuffer);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, reader.Id());
+    glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, Bind(), 0);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.bytes.data());
+    return bitmap;
+}
+
+unsigned Texture::Bind() const {
+    const bool uploaded = texture.Exists();
+    glBindTexture(GL_TEXTURE_2D, texture.Id());
+    if (!uploaded) Upload();
+    return texture.Id();
+}
+
+std::vector<std::uint8_t>& Texture::WaitingPixels() const {
+    if (waiting.empty() && !file.empty()) waiting = Premultiplied(Bitmap::ReadPng(file).bytes);
+    waiting.resize(static_cast<std::size_t>(BytesPerPixel()) * width * height);
+    return waiting;
+}
+
+void Texture::Upload() const {
+    const GLint storage = format == Format::Rgba ? GL_RGBA8 : GL_R8;
+    glTexImage2D(GL_TEXTURE_2D, 0, storage, width, height, 0, Channels(format), GL_UNSIGNED_BYTE,
+                 WaitingPixels().data());
+    waiting = std::vector<std::uint8_t>();
+
+    for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
+        glTexParameteri(GL_TEXTURE_2D, axis, sampling.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+    }
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                    sampling.mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+    if (sampling.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+    if (format == Format::Coverage) {
+        for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A}) {
+            glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
+        }
+    }
+}
+
+}  // namespace engine

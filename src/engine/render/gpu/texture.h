@@ -1,0 +1,72 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "engine/assets/resources.h"
+#include "engine/render/gpu/bitmap.h"
+#include "engine/render/gpu/gpu_object.h"
+
+namespace engine {
+
+// How a texture is read between and beyond its pixels.
+struct Sampling {
+    bool repeat = false;   // tile, instead of stretching the border
+    bool mipmaps = false;  // stays smooth when drawn at less than half its size
+};
+
+// That of every texture on a model or an effect.
+inline constexpr Sampling modelSampling{.repeat = true, .mipmaps = true};
+
+// A picture that can be drawn. Its first row is the top one, at texture coordinate v = 0, and its colours
+// are premultiplied by alpha. Without a GL context the pixels wait in memory.
+class Texture : public Resource {
+public:
+    enum class Format {
+        Rgba,
+        Coverage,  // one byte to a pixel, drawn as white of that opacity
+    };
+
+    // Starts out transparent.
+    Texture(int width, int height, Format format = Format::Rgba, Sampling sampling = {});
+    explicit Texture(const Bitmap& bitmap, Sampling sampling = {});
+
+    // The PNG at `path` below the asset folder, named without its extension, as in "Textures/rail". Each
+    // is read once. Throws when there is none.
+    static std::shared_ptr<Texture> Load(std::string_view path, Sampling sampling = {});
+    static std::shared_ptr<Texture> FromFile(const std::filesystem::path& file, Sampling sampling = {});
+    static const std::shared_ptr<Texture>& White();
+    // Tiling random colours.
+    static const std::shared_ptr<Texture>& Noise();
+
+    int Width() const { return width; }
+    int Height() const { return height; }
+
+    // Replaces all pixels, or a rectangle of them, without allocating. Throws on a wrong byte count.
+    void SetPixels(std::span<const std::uint8_t> bytes);
+    void SetPixels(int x, int y, int columns, int rows, std::span<const std::uint8_t> bytes);
+    // Slow: for screenshots and tests. Only for the format `Rgba`.
+    Bitmap ReadPixels() const;
+
+    // The GL texture, bound to the active unit and uploaded if need be.
+    unsigned Bind() const;
+
+private:
+    int BytesPerPixel() const { return format == Format::Rgba ? Bitmap::bytesPerPixel : 1; }
+    std::vector<std::uint8_t>& WaitingPixels() const;
+    void Upload() const;
+
+    int width;
+    int height;
+    Format format;
+    Sampling sampling;
+    std::filesystem::path file;  // decoded only once the pixels are needed
+    mutable std::vector<std::uint8_t> waiting;
+    mutable GpuObject texture{GpuObject::Kind::Texture};
+};
+
+}  // namespace engine

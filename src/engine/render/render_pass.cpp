@@ -1,0 +1,281 @@
+#include "engine/render/render_pass.h"
+
+#include <algorithm>
+#include <cstddef>
+
+#include <GLES3/gl3.h>
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/math/frustum.h"
+#include "engine/render/attributes.h"
+#include "engine/render/camera.h"
+#include "engine/render/gpu/graphics.h"
+#include "engine/render/gpu/shader.h"
+#include "engine/render/gpu/smooth_layer.h"
+#include "engine/render/lighting.h"
+#include "engine/render/models/mesh.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/clock.h"
+#include "engine/scene/node.h"
+
+namespace engine {
+namespace {
+
+// GL counts rows from the bottom. Drawing upside down gives render textures their top row first, like every
+// other picture, and makes the clockwise faces of left-handed space GL's usual anticlockwise ones.
+const Mat4 topRowFirst = glm::scale(Mat4(1), Vec3(1, -1, 1));
+
+constexpr std::size_t quadsPerCall = 4096;
+
+const std::vector<std::uint16_t>& QuadIndices() {
+    static const auto indices = [] {
+        std::vector<std::uint16_t> list;
+        for (std::size_t quad = 0; quad < quadsPerCall; ++quad) {
+            for (const std::size_t corner : {0, 1, 2, 0, 2, 3}) list.push_back(quad * 4 + corner);
+        }
+        return list;
+    }();
+    return indices;
+}
+
+// A quad over the unit square that shows a whole texture the right way up.
+const std::array<Vertex, 4> unitQuad{
+    {{{0, 0, 0}, {0, 1}}, {{0, 1, 0}, {0, 0}}, {{1, 1, 0}, {1, 0}}, {{1, 0, 0}, {1, 1}}}};
+
+PixelArea Whole(const Texture& texture) {
+    return {{0, 0}, {texture.Width(), texture.Height()}};
+}
+
+PixelArea ViewportOf(const Camera& camera) {
+    const Vec2 low = camera.ViewportToScreen({0, 0, 0});
+    const Vec2 high = camera.ViewportToScreen({1, 1, 0});
+    const auto height = static_cast<float>(camera.Target()->Height());
+    return {glm::round(Vec2(low.x, height - high.y)), glm::round(Vec2(high.x, height - low.y))};
+}
+
+void Confine(const PixelArea& area) {
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(area.min.x, area.min.y, area.Size().x, area.Size().y);
+}
+
+void ClearBuffers(unsigned framebuffer, const PixelArea& area, const Color& color, GLbitfield buffers) {
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
+    Confine(area);
+    glDepthMask(GL_TRUE);
+    glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
+    glClear(buffers);
+}
+
+void Switch(GLenum feature, bool on) {
+    on ? glEnable(feature) : glDisable(feature);
+}
+
+Shader& ShaderOf(const Material& material) {
+    static const auto plain = Shader::Load("Model");
+    static const auto textured = Shader::Load("TexturedModel");
+    return material.shader ? *material.shader : material.texture ? *textured : *plain;
+}
+
+void SetOwnValues(Shader& shader, const Material& material) {
+    shader.Set("tint", material.color.ToVector());
+    shader.Set("textureFrame", Vec4(material.textureScale, material.textureOffset));
+    shader.Set("covering", material.blend == Blend::Additive ? 0.0f : 1.0f);
+    for (const auto& [name, value] : material.floats) shader.Set(name, value);
+    for (const auto& [name, value] : material.vectors) shader.Set(name, value);
+
+    int unit = 0;
+    const auto bind = [&](std::string_view name, const std::shared_ptr<Texture>& texture) {
+        glActiveTexture(GL_TEXTURE0 + unit);
+        (texture ? texture : Texture::White())->Bind();
+        shader.Set(name, unit++);
+    };
+    bind(Material::mainTextureName, material.texture);
+    for (const auto& [name, texture] : material.textures) bind(name, texture);
+}
+
+}  // namespace
+
+RenderPass::RenderPass(const Camera& camera)
+    : camera(&camera),
+      target(*camera.Target()),
+      lighting(Lighting::For(&camera)),
+      worldToClip(topRowFirst * camera.WorldToClip()),
+      viewport(ViewportOf(camera)),
+      clip(viewport) {}
+
+RenderPass::RenderPass(const RenderTexture& target)
+    : target(target),
+      lighting(Lighting::For(nullptr)),
+      worldToClip(topRowFirst * glm::orthoLH_NO(0.0f, 1.0f, 0.0f, 1.0f, -1.0f, 1.0f)),
+      viewport(Whole(target)),
+      clip(viewport) {}
+
+RenderPass::~RenderPass() {
+    FinishClear();
+}
+
+void RenderPass::Blit(std::shared_ptr<Texture> source, const RenderTexture& destination, Material material) {
+    material.texture = std::move(source);
+    RenderPass(destination).DrawQuads(unitQuad, material);
+}
+
+void RenderPass::Rehearse(const Material& material, bool asModel) {
+    const RenderTexture stage(8, 8);
+    RenderPass pass(stage);
+    const auto draw = [&] { pass.DrawQuads(unitQuad, material); };
+    asModel ? pass.DrawSmoothly(pass.viewport, draw) : draw();
+}
+
+void RenderPass::Clear(const Color& color) {
+    if (Graphics::IsOn()) owedClear = color;
+}
+
+void RenderPass::FinishClear() {
+    if (owedClear) ClearBuffers(target.Framebuffer(), viewport, *owedClear, GL_COLOR_BUFFER_BIT);
+    owedClear.reset();
+}
+
+void RenderPass::DrawQuads(std::span<const Vertex> corners, const Material& material, const Mat4& model) {
+    if (!Graphics::IsOn() || corners.size() < 4) return;
+    Prepare(material, model);
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
+    while (corners.size() >= 4) {
+        const Vertex& first = corners.front();
+        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), &first.position);
+        glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &first.uv);
+        glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), &first.color);
+        glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &first.uv2);
+        const std::size_t quads = std::min(corners.size() / 4, quadsPerCall);
+        glDrawRangeElements(GL_TRIANGLES, 0, quads * 4 - 1, static_cast<GLsizei>(quads * 6),
+                            GL_UNSIGNED_SHORT, QuadIndices().data());
+        corners = corners.subspan(quads * 4);
+    }
+}
+
+void RenderPass::DrawMesh(const Mesh& mesh, const Material& material, const Mat4& model, float reach) {
+    if (!Graphics::IsOn()) return;
+    const Frustum frustum(worldToClip * model);
+    const Vec3 eye = camera ? camera->GetNode().Position() : Vec3(0);
+    std::vector<std::pair<float, const Mesh::Chunk*>> inView;
+    for (const Mesh::Chunk& chunk : mesh.Chunks()) {
+        if (!frustum.Touches(chunk.bounds)) continue;
+        const float distance = chunk.bounds.Transformed(model).DistanceTo(eye);
+        if (distance <= reach)
+            inView.emplace_back(material.blend == Blend::Opaque ? distance : -distance, &chunk);
+    }
+    if (inView.empty()) return;
+    std::ranges::sort(inView);
+
+    Prepare(material, model);
+    mesh.Bind();
+    for (const auto& [rank, chunk] : inView) {
+        glDrawArrays(GL_TRIANGLES, chunk->firstTriangle * 3, chunk->triangleCount * 3);
+        CountTriangles(chunk->triangleCount);
+    }
+}
+
+// A software driver sorts triangles into tiles on this thread and fills the tiles on the others, but only
+// once it is flushed. Handing over in portions lets the two overlap.
+void RenderPass::CountTriangles(int count) {
+    constexpr int portion = 2500;
+    trianglesWaiting += count;
+    if (trianglesWaiting < portion) return;
+    trianglesWaiting = 0;
+    glFlush();
+}
+
+void RenderPass::DrawModels(std::span<Renderer* const> models) {
+    constexpr float edgePixels = 1;
+    PixelArea area;
+    for (const Renderer* model : models) area = area.With(Cover(model->WorldBounds(), edgePixels));
+    DrawSmoothly(area.Within(clip), [&] {
+        for (Renderer* model : models) Guard([&] { model->Draw(*this); });
+    });
+}
+
+void RenderPass::DrawSmoothly(const PixelArea& area, const std::function<void()>& draw) {
+    if (!Graphics::IsOn() || area.IsEmpty()) return;
+
+    // Over a plain colour the layer starts in that colour and replaces the target; else it is blended on.
+    const std::optional<Color> plainBackground = owedClear;
+    if (area.Size() == viewport.Size()) owedClear.reset();
+    FinishClear();
+
+    const auto layer = SmoothLayer::For(target);
+    const PixelArea outerClip = std::exchange(clip, area);
+    smoothFramebuffer = layer->Framebuffer();
+    // Clearing everything is quicker than clearing a part.
+    ClearBuffers(smoothFramebuffer, Whole(target), plainBackground.value_or(colors::clear),
+                 GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    draw();
+    smoothFramebuffer = 0;
+    clip = outerClip;
+
+    layer->Resolve(area, plainBackground ? target : *layer->Scratch());
+    if (plainBackground) return;
+    Material overlay = Material::Effect("Copy");
+    overlay.blend = Blend::Transparent;
+    overlay.texture = layer->Scratch();
+    RenderPass composite(target);
+    composite.clip = area;
+    composite.DrawQuads(unitQuad, overlay);
+}
+
+void RenderPass::SetClip(const Vec3& corner, const Vec3& oppositeCorner) {
+    clip = Cover({glm::min(corner, oppositeCorner), glm::max(corner, oppositeCorner)}, 0);
+}
+
+// The pixels that something within `bounds` can touch.
+PixelArea RenderPass::Cover(const Bounds& bounds, float margin) const {
+    if (bounds.IsEmpty()) return {};
+    Bounds projected;
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec4 point = worldToClip * Vec4(bounds.Corner(corner), 1);
+        if (!(point.w > 0)) return viewport;
+        projected.Include(glm::clamp(Vec3(point) / point.w, -1.0f, 1.0f));
+    }
+    const auto toPixel = [&](const Vec3& point, float outward) {
+        return viewport.min +
+               glm::ivec2(glm::round((Vec2(point) + 1.0f) / 2.0f * Vec2(viewport.Size()) + outward));
+    };
+    return PixelArea{toPixel(projected.min, -margin), toPixel(projected.max, margin)}.Within(viewport);
+}
+
+void RenderPass::Prepare(const Material& material, const Mat4& model) {
+    FinishClear();
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, smoothFramebuffer ? smoothFramebuffer : target.Framebuffer());
+    glViewport(viewport.min.x, viewport.min.y, viewport.Size().x, viewport.Size().y);
+    Confine(clip);
+    Switch(GL_DEPTH_TEST, smoothFramebuffer != 0);
+    glDepthMask(material.blend == Blend::Opaque);
+    Switch(GL_BLEND, material.blend != Blend::Opaque);
+    Switch(GL_CULL_FACE, !material.twoSided);
+    glFrontFace(glm::determinant(glm::mat3(model)) < 0 ? GL_CW : GL_CCW);
+
+    Shader& shader = ShaderOf(material);
+    shader.Use();
+    shader.Set("modelToClip", worldToClip * model);
+    shader.Set("seconds", Clock::GameTime());
+    SetLight(shader, material, model);
+    SetOwnValues(shader, material);
+}
+
+void RenderPass::SetLight(Shader& shader, const Material& material, const Mat4& model) const {
+    // The cofactors turn normals as the inverse transpose does, and exist for a flattened model too.
+    const glm::mat3 axes(model);
+    const glm::mat3 cofactors(glm::cross(axes[1], axes[2]), glm::cross(axes[2], axes[0]),
+                              glm::cross(axes[0], axes[1]));
+    shader.Set("normalToWorld", glm::determinant(axes) < 0 ? -cofactors : cofactors);
+    shader.Set("lit", material.lit ? 1.0f : 0.0f);
+    shader.Set("towardSun", Vec4(CompassDirection(lighting.sun), 0));
+    shader.Set("sunLight", lighting.sunColor.ToVector());
+    shader.Set("skyLight", lighting.skyColor.ToVector());
+    shader.Set("groundLight", lighting.groundColor.ToVector());
+
+    const float fogDepth = lighting.fogRange.y - lighting.fogRange.x;
+    shader.Set("fogRamp",
+               material.fog && fogDepth > 0 ? Vec4(1, -lighting.fogRange.x, 0, 0) / fogDepth : Vec4(0));
+    shader.Set("fogColor", lighting.fogColor.ToVector());
+}
+
+}  // namespace engine

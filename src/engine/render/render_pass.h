@@ -1,0 +1,78 @@
+#pragma once
+
+#include <functional>
+#include <limits>
+#include <optional>
+#include <span>
+
+#include "engine/math/bounds.h"
+#include "engine/render/gpu/pixel_area.h"
+#include "engine/render/gpu/vertex.h"
+#include "engine/render/material.h"
+
+namespace engine {
+
+class Camera;
+class Lighting;
+class Mesh;
+class Renderer;
+class RenderTexture;
+
+// One camera's turn at drawing, or one step of an image effect: what renderers hand their geometry to.
+// It does nothing while drawing is off.
+class RenderPass {
+public:
+    explicit RenderPass(const Camera& camera);
+    // Draws flat into `target`, whose bottom left is (0, 0) and whose top right is (1, 1).
+    explicit RenderPass(const RenderTexture& target);
+    ~RenderPass();
+    RenderPass(const RenderPass&) = delete;
+    RenderPass& operator=(const RenderPass&) = delete;
+
+    // Draws `source`, as the main texture of `material`, over the whole of `destination`.
+    static void Blit(std::shared_ptr<Texture> source, const RenderTexture& destination,
+                     Material material = Material::Effect("Copy"));
+
+    // Draws a few pixels with `material`, flat or as a model. A software driver compiles code for each
+    // combination of shader, blending and texture when it first meets it, which takes longer than a frame.
+    static void Rehearse(const Material& material, bool asModel);
+
+    // Only in a camera's pass.
+    const Camera& GetCamera() const { return *camera; }
+
+    void Clear(const Color& color);
+    // Draws quads, four corners each, listed round the edge. `model` takes them into the world.
+    void DrawQuads(std::span<const Vertex> corners, const Material& material, const Mat4& model = Mat4(1));
+    // Draws the chunks of the mesh that are in view and within `reach` of the camera.
+    void DrawMesh(const Mesh& mesh, const Material& material, const Mat4& model,
+                  float reach = std::numeric_limits<float>::max());
+    // Draws models over what is there already, with a fresh depth buffer and smooth edges. A canvas calls
+    // this between two of its batches for the models that it has marked `drawnByOwner`.
+    void DrawModels(std::span<Renderer* const> models);
+
+    // Confines what is drawn next to the part of the picture between two corners given in the world.
+    void SetClip(const Vec3& corner, const Vec3& oppositeCorner);
+    void ClearClip() { clip = viewport; }
+
+private:
+    // Calls `draw` with the multisampled layer as the target, and lays `area` of the result on the real one.
+    void DrawSmoothly(const PixelArea& area, const std::function<void()>& draw);
+
+    PixelArea Cover(const Bounds& bounds, float margin) const;
+    void FinishClear();
+    void Prepare(const Material& material, const Mat4& model);
+    void SetLight(Shader& shader, const Material& material, const Mat4& model) const;
+    void CountTriangles(int count);
+
+    const Camera* camera = nullptr;
+    const RenderTexture& target;
+    const Lighting& lighting;
+    Mat4 worldToClip;
+    PixelArea viewport;
+    PixelArea clip;
+    std::optional<Color> owedClear;  // put off, as models may be about to cover everything anyway
+    unsigned smoothFramebuffer = 0;  // set while models are drawn
+    int trianglesWaiting = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,110 @@
+#include "engine/render/render_system.h"
+
+#include <algorithm>
+#include <span>
+
+#include "engine/math/frustum.h"
+#include "engine/render/camera.h"
+#include "engine/render/effects/image_effect.h"
+#include "engine/render/gpu/graphics.h"
+#include "engine/render/gpu/smooth_layer.h"
+#include "engine/render/render_pass.h"
+#include "engine/render/renderer.h"
+#include "engine/render/screen.h"
+
+namespace engine {
+namespace {
+
+using Cameras = std::span<const Ref<Camera>>;
+
+// Whether one of the cameras paints over all that `target` held.
+bool IsPaintedOver(const std::shared_ptr<RenderTexture>& target, Cameras cameras) {
+    return std::ranges::any_of(cameras, [&](const Ref<Camera>& camera) {
+        return camera && camera->Target() == target && camera->clear != Camera::Clear::Depth &&
+               camera->viewport == Camera::Viewport{};
+    });
+}
+
+void SortForDrawing(std::vector<Renderer*>& seen, const Camera& camera) {
+    const Vec3 eye = camera.GetNode().Position();
+    std::vector<std::pair<std::tuple<int, Renderer::Kind, float>, Renderer*>> keyed;
+    for (Renderer* renderer : seen) {
+        const Renderer::Kind kind = renderer->GetKind();
+        const Bounds bounds = renderer->WorldBounds();
+        const float rank =
+            kind == Renderer::Kind::Solid ? bounds.DistanceTo(eye) : -glm::distance(bounds.Center(), eye);
+        keyed.push_back({{renderer->sortOrder, kind, rank}, renderer});
+    }
+    std::stable_sort(keyed.begin(), keyed.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::ranges::transform(keyed, seen.begin(), [](const auto& entry) { return entry.second; });
+}
+
+void DrawView(const Camera& camera, std::vector<Renderer*> seen) {
+    std::erase_if(seen,
+                  [](const Renderer* renderer) { return !renderer->IsRunning() || renderer->drawnByOwner; });
+    SortForDrawing(seen, camera);
+
+    RenderPass pass(camera);
+    if (camera.clear != Camera::Clear::Depth) pass.Clear(camera.background);
+    const auto isFlat = [](const Renderer* renderer) { return renderer->GetKind() == Renderer::Kind::Flat; };
+    for (auto next = seen.begin(); next != seen.end();) {
+        const auto flat = std::find_if(next, seen.end(), isFlat);
+        pass.DrawModels({next, flat});
+        if (flat == seen.end()) break;
+        Guard([&] { (*flat)->Draw(pass); });
+        pass.ClearClip();
+        next = flat + 1;
+    }
+}
+
+void ApplyImageEffects(const Camera& camera) {
+    auto source = camera.Target();
+    std::shared_ptr<RenderTexture> destination;
+    camera.GetNode().Notify([&](Component& component) {
+        auto* effect = dynamic_cast<ImageEffect*>(&component);
+        if (!effect) return;
+        if (!destination) destination = SmoothLayer::For(*source)->Scratch();
+        effect->Apply(source, *destination);
+        std::swap(source, destination);
+    });
+    if (source != camera.Target()) RenderPass::Blit(source, *camera.Target());
+}
+
+}  // namespace
+
+void RenderSystem::Draw() {
+    auto ordered = cameras;
+    std::erase(ordered, Ref<Camera>());
+    const auto turn = [](const Ref<Camera>& camera) {
+        return std::pair(!camera->targetTexture, camera->depth);
+    };
+    std::ranges::stable_sort(ordered, {}, turn);
+
+    if (!IsPaintedOver(Screen::Target(), ordered)) RenderPass(*Screen::Target()).Clear(colors::black);
+    for (auto camera = ordered.begin(); camera != ordered.end(); ++camera) {
+        if (!*camera) continue;
+        Camera& current = **camera;
+        auto seen = Cull(current);
+        if (!Graphics::IsOn() || IsPaintedOver(current.Target(), {camera + 1, ordered.end()})) continue;
+        DrawView(current, std::move(seen));
+        ApplyImageEffects(current);
+    }
+}
+
+// Plain pointers will do until the frame is over, as nothing is freed before that.
+std::vector<Renderer*> RenderSystem::Cull(Camera& camera) const {
+    const Frustum frustum(camera.WorldToClip());
+    std::vector<Renderer*> seen;
+    for (const Ref<Renderer>& renderer : renderers) {
+        if (renderer && renderer->IsMeantFor(camera) && frustum.Touches(renderer->WorldBounds())) {
+            seen.push_back(renderer.Get());
+        }
+    }
+    for (const Renderer* renderer : seen) {
+        renderer->GetNode().Notify([&](Component& component) { component.OnWillDraw(camera); });
+    }
+    return seen;
+}
+
+}  // namespace engine
