@@ -1,0 +1,175 @@
+#include "engine/render/effects/particle_emitter.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/math/gradient.h"
+#include "engine/render/attributes.h"
+#include "engine/render/camera.h"
+#include "engine/render/dice.h"
+#include "engine/render/effects/particle_look.h"
+#include "engine/render/render_pass.h"
+#include "engine/scene/clock.h"
+#include "engine/scene/component_types.h"
+#include "engine/scene/node.h"
+
+namespace engine {
+namespace {
+
+const ComponentType<ParticleEmitter> particleEmitterType("ParticleEmitter");
+
+constexpr std::size_t mostParticles = 500;  // of one emitter, whatever way its node jumps
+
+Dice dice(1);
+
+}  // namespace
+
+void ParticleEmitter::Load(const Properties& properties) {
+    using enum ParticleLook;
+    ParticleLook look = Soft;
+    properties.ReadChoice(
+        "look", look,
+        {{"soft", Soft}, {"disc", Disc}, {"puff", Puff}, {"ring", Ring}, {"star", Star}, {"shard", Shard}});
+    material.texture = TextureOf(look);
+    MaterialRenderer::Load(properties);
+
+    properties.Read("burst", settings.burst);
+    properties.Read("rate", settings.rate);
+    properties.Read("perUnit", settings.perUnit);
+    properties.Read("duration", settings.duration);
+    properties.Read("delay", settings.delay);
+    properties.Read("autoplay", settings.autoplay);
+    properties.Read("life", settings.life);
+    properties.Read("speed", settings.speed);
+    properties.Read("size", settings.size);
+    properties.Read("spin", settings.spin);
+    properties.Read("spread", settings.spread);
+    properties.Read("radius", settings.radius);
+    properties.Read("gravity", settings.gravity);
+    properties.Read("drag", settings.drag);
+    properties.Read("stretch", settings.stretch);
+    properties.Read("randomAngle", settings.randomAngle);
+    properties.Read("local", settings.local);
+    settings.colors = ReadList(properties, "colors", 1, settings.colors);
+    settings.growth = ReadList(properties, "growth", 1, settings.growth);
+    settings.palette = ReadList(properties, "palette", 1, settings.palette);
+}
+
+void ParticleEmitter::Play() {
+    emitting = true;
+    begun = false;
+    playTime = -settings.delay;
+    owedParticles = 0;
+}
+
+void ParticleEmitter::OnShown() {
+    MaterialRenderer::OnShown();
+    Clear();
+    bounds = {};
+    if (settings.autoplay) Play();
+}
+
+void ParticleEmitter::OnLateFrame() {
+    Advance(Clock::DeltaTime());
+    if (emitting) Emit(Clock::DeltaTime());
+
+    Bounds reach;
+    for (const Particle& particle : particles) {
+        constexpr float toCorner = 1.42f;
+        reach.Include(particle.position,
+                      Radius(particle) * toCorner + glm::length(particle.velocity) * settings.stretch);
+    }
+    bounds = reach.Transformed(ParticlesToWorld());
+}
+
+void ParticleEmitter::Advance(float seconds) {
+    const Vec3 pull = settings.gravity * Scale() * seconds;
+    const float keptSpeed = std::exp(-settings.drag * seconds);
+    for (Particle& particle : particles) {
+        particle.age += seconds;
+        particle.velocity = (particle.velocity + pull) * keptSpeed;
+        particle.position += particle.velocity * seconds;
+        particle.angle += particle.spin * seconds;
+    }
+    std::erase_if(particles, [](const Particle& particle) { return particle.age >= particle.life; });
+}
+
+void ParticleEmitter::Emit(float seconds) {
+    playTime += seconds;
+    if (playTime < 0) return;
+
+    // The burst waits for the first late update, so that whoever made the effect has placed it.
+    const Vec3 position = GetNode().Position();
+    if (!std::exchange(begun, true)) {
+        lastPosition = position;
+        for (int i = 0; i < settings.burst; ++i) Spawn(position);
+    }
+
+    owedParticles += settings.rate * seconds + settings.perUnit * glm::distance(lastPosition, position);
+    owedParticles = std::min(static_cast<float>(mostParticles), owedParticles);
+    const auto count = static_cast<int>(owedParticles);
+    owedParticles -= static_cast<float>(count);
+    for (int i = 1; i <= count; ++i)
+        Spawn(Lerp(lastPosition, position, static_cast<float>(i) / static_cast<float>(count)));
+    lastPosition = position;
+
+    const bool flows = settings.rate > 0 || settings.perUnit > 0;
+    emitting = flows && (settings.duration <= 0 || playTime < settings.duration);
+}
+
+void ParticleEmitter::Spawn(const Vec3& worldOrigin) {
+    if (particles.size() == mostParticles) return;
+    const float scale = Scale();
+    const Vec3 heading = dice.InCone(settings.spread);
+    const Vec3 direction = settings.local ? heading : GetNode().Rotation() * heading;
+    const Vec3 offset = dice.InCone(180) * std::cbrt(dice.Between(0, 1)) * settings.radius * scale;
+    particles.push_back({.position = settings.local ? offset : worldOrigin + offset,
+                         .velocity = direction * dice.Between(settings.speed) * scale,
+                         .age = 0,
+                         .life = std::max(dice.Between(settings.life), 1e-3f),
+                         .size = dice.Between(settings.size) * scale,
+                         .angle = settings.randomAngle ? dice.Between(0, 360) : 0,
+                         .spin = dice.Between(settings.spin),
+                         .tint = settings.palette[dice.Below(settings.palette.size())]});
+}
+
+void ParticleEmitter::Draw(RenderPass& pass) {
+    const Node& camera = pass.GetCamera().GetNode();
+    const Quat facing =
+        settings.local ? glm::inverse(GetNode().Rotation()) * camera.Rotation() : camera.Rotation();
+    const Vec3 right = facing * axis::right;
+    const Vec3 up = facing * axis::up;
+
+    corners.clear();
+    for (const Particle& particle : particles) {
+        const Vec3 way = particle.velocity * settings.stretch;
+        const Vec2 streak(glm::dot(way, right), glm::dot(way, up));
+        const float length = glm::length(streak);
+        const float angle = glm::radians(particle.angle);
+        const Vec2 turn = length > 0 ? streak / length : Vec2(std::cos(angle), std::sin(angle));
+
+        const float radius = Radius(particle);
+        const Vec3 along = (right * turn.x + up * turn.y) * (radius + length / 2);
+        const Vec3 across = (up * turn.x - right * turn.y) * radius;
+        const PackedColor color = Along(settings.colors, particle.age / particle.life) * particle.tint;
+        corners.push_back({particle.position - along - across, {0, 1}, color});
+        corners.push_back({particle.position - along + across, {0, 0}, color});
+        corners.push_back({particle.position + along + across, {1, 0}, color});
+        corners.push_back({particle.position + along - across, {1, 1}, color});
+    }
+    pass.DrawQuads(corners, material, ParticlesToWorld());
+}
+
+float ParticleEmitter::Scale() const {
+    return std::abs(GetNode().Scale().x);
+}
+
+float ParticleEmitter::Radius(const Particle& particle) const {
+    return particle.size * Along(settings.growth, particle.age / particle.life) / 2;
+}
+
+Mat4 ParticleEmitter::ParticlesToWorld() const {
+    if (!settings.local) return Mat4(1);
+    return glm::translate(Mat4(1), GetNode().Position()) * glm::mat4_cast(GetNode().Rotation());
+}
+
+}  // namespace engine

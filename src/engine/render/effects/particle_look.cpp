@@ -1,0 +1,71 @@
+#include "engine/render/effects/particle_look.h"
+
+#include <map>
+
+#include <glm/gtc/noise.hpp>
+
+#include "engine/render/gpu/texture.h"
+#include "engine/render/gpu/vertex.h"
+
+namespace engine {
+namespace {
+
+// `point` runs from -1 to 1 across the picture, whose border stays clear.
+Color Shade(ParticleLook look, const Vec2& point) {
+    const float radius = glm::length(point);
+    const auto within = [](float distance, float edge, float softness) {
+        return 1 - glm::smoothstep(edge - softness, edge, distance);
+    };
+    const float glow = std::pow(within(radius, 0.97f, 0.97f), 1.5f);
+    switch (look) {
+        case ParticleLook::Soft:
+            return colors::white.WithAlpha(glow);
+        case ParticleLook::Disc:
+            return colors::white.WithAlpha(within(radius, 0.95f, 0.1f));
+        case ParticleLook::Puff: {
+            const float lumps = glm::perlin(point * 1.9f + 3.3f) + 0.5f * glm::perlin(point * 4.1f + 7.7f);
+            const float light = 0.88f + 0.16f * lumps;
+            return {light, light, light,
+                    within(radius - 0.22f * lumps, 0.85f, 0.4f) * within(radius, 0.97f, 0.15f)};
+        }
+        case ParticleLook::Ring:
+            return colors::white.WithAlpha(within(radius, 0.96f, 0.06f) *
+                                           std::pow(InverseLerp(0.6f, 0.9f, radius), 3.0f));
+        case ParticleLook::Star: {
+            const float rays =
+                within(std::sqrt(std::abs(point.x)) + std::sqrt(std::abs(point.y)), 1.1f, 0.45f);
+            return colors::white.WithAlpha((rays + glow * glow * 0.6f) * within(radius, 0.97f, 0.2f));
+        }
+        case ParticleLook::Shard: {
+            const float outside =
+                std::max({point.y - 0.4f * point.x - 0.7f, 0.95f * point.x - 0.3f * point.y - 0.25f,
+                          -0.97f * point.x - 0.2f * point.y - 0.2f});
+            const float light = point.x < 0 ? 0.78f : 1;
+            return {light, light, light, within(outside, 0, 0.05f) * within(radius, 0.97f, 0.05f)};
+        }
+    }
+    return colors::white;
+}
+
+Bitmap Paint(ParticleLook look) {
+    constexpr int side = 128;
+    Bitmap bitmap{side, side};
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x) {
+            const PackedColor pixel = Shade(look, (Vec2(x, y) + 0.5f) * (2.0f / side) - 1.0f);
+            bitmap.bytes.insert(bitmap.bytes.end(), {pixel.r, pixel.g, pixel.b, pixel.a});
+        }
+    }
+    return bitmap;
+}
+
+}  // namespace
+
+const std::shared_ptr<Texture>& TextureOf(ParticleLook look) {
+    static std::map<ParticleLook, std::shared_ptr<Texture>> painted;
+    auto& texture = painted[look];
+    if (!texture) texture = std::make_shared<Texture>(Paint(look), modelSampling);
+    return texture;
+}
+
+}  // namespace engine
