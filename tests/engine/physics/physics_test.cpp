@@ -232,7 +232,7 @@ TEST_F(PhysicsTest, TriggersWithoutABodyIgnoreScenery) {
 
 TEST_F(PhysicsTest, LayersKeepSolidsApart) {
     Ground()->SetLayer(Layers::Define("Land"));
-    Physics::SetTouchable(Layers::standard, Layers::Mask("all -Land"));
+    Build(R"(<Node name="Rules"><LayerRule layer="Default" touches="all -Land"/></Node>)");
     const auto craft = Craft({0, 1, 0});
     RunSeconds(1);
     EXPECT_LT(craft->Position().y, -3);

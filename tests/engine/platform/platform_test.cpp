@@ -61,7 +61,7 @@ TEST(HostActivity, MessagesArriveOnTheMainThreadOneRoundAFrame) {
     });
     HostActivity::Listen("Bridge", "failed", [&](const std::string& text) {
         heard.push_back(text);
-        HostActivity::Call("Retry");
+        if (heard.size() == 1) HostActivity::Call("Retry");
     });
 
     std::thread([] { HostActivity::Send("Bridge", "failed", "first"); }).join();

@@ -19,10 +19,9 @@ Vec3 NeverZero(const Vec3& scale) {
 // Bullet's shapes only point at what they are made from. These two keep it alive.
 
 struct Surface {
-    Surface(std::span<const Vec3> points, std::span<const uint32_t> indices) {
-        for (size_t first = 0; first + 2 < indices.size(); first += 3) {
-            const auto corner = [&](size_t offset) { return ToBullet(points[indices[first + offset]]); };
-            triangles.addTriangle(corner(0), corner(1), corner(2));
+    explicit Surface(std::span<const Vec3> corners) {
+        for (size_t i = 0; i + 2 < corners.size(); i += 3) {
+            triangles.addTriangle(ToBullet(corners[i]), ToBullet(corners[i + 1]), ToBullet(corners[i + 2]));
         }
         shape.emplace(&triangles, /*useQuantizedAabbCompression=*/true);
     }
@@ -59,6 +58,7 @@ ShapePtr MakeCapsuleShape(float radius, float length, int axis) {
 }
 
 ShapePtr MakeHullShape(std::span<const Vec3> points, const Vec3& scale) {
+    if (points.empty()) return nullptr;
     auto hull = std::make_shared<btConvexHullShape>();
     hull->setMargin(hullSkin);
     for (const Vec3& point : points) hull->addPoint(ToBullet(point * scale), /*recalculateLocalAabb=*/false);
@@ -67,8 +67,9 @@ ShapePtr MakeHullShape(std::span<const Vec3> points, const Vec3& scale) {
     return hull;
 }
 
-ShapePtr MakeSurfaceShape(std::span<const Vec3> points, std::span<const uint32_t> indices) {
-    const auto surface = std::make_shared<Surface>(points, indices);
+ShapePtr MakeSurfaceShape(std::span<const Vec3> corners) {
+    if (corners.empty()) return nullptr;
+    const auto surface = std::make_shared<Surface>(corners);
     return {surface, &*surface->shape};
 }
 

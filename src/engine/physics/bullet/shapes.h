@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <memory>
 #include <span>
 
@@ -17,11 +16,11 @@ ShapePtr MakeBoxShape(const Vec3& size);
 ShapePtr MakeSphereShape(float radius);
 // `length` includes the two caps; `axis` is 0, 1 or 2 for x, y or z.
 ShapePtr MakeCapsuleShape(float radius, float length, int axis);
-// The smallest convex solid around the points.
+// The smallest convex solid around the points; null when there are none.
 ShapePtr MakeHullShape(std::span<const Vec3> points, const Vec3& scale);
 
-// A hollow surface, three indices to a triangle. Making one is slow, but its scaled copies cost little.
-ShapePtr MakeSurfaceShape(std::span<const Vec3> points, std::span<const uint32_t> indices);
+// A hollow surface, three corners to a triangle; null when there are none. Making one is slow, but its scaled copies cost little.
+ShapePtr MakeSurfaceShape(std::span<const Vec3> corners);
 ShapePtr ScaleSurfaceShape(const ShapePtr& surface, const Vec3& scale);
 
 }  // namespace engine
