@@ -1,7 +1,6 @@
 #include "host/window.h"
 
 #include <stdexcept>
-#include <string_view>
 
 #include <SDL.h>
 #include <fmt/format.h>
@@ -9,13 +8,6 @@
 
 namespace host {
 namespace {
-
-// Without a display SDL settles for a driver that shows nothing. That is fine only if it was asked for.
-bool HasFallenBackToNoDisplay() {
-    const std::string_view driver = SDL_GetCurrentVideoDriver();
-    return (driver == "offscreen" || driver == "dummy" || driver == "evdev") &&
-           !SDL_getenv("SDL_VIDEODRIVER");
-}
 
 SDL_Window* OpenWindow(const engine::Resolution& resolution) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
@@ -40,7 +32,9 @@ Window::VideoSystem::VideoSystem() {
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || HasFallenBackToNoDisplay()) {
+    // Left to itself SDL settles for a driver that shows nothing, and Wayland complains where it cannot be.
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("XDG_RUNTIME_DIR") ? "x11,wayland,kmsdrm" : "x11,kmsdrm");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         SDL_Quit();
         throw std::runtime_error("no display was found: start the game from a desktop, or set DISPLAY");
     }

@@ -83,13 +83,18 @@ void Simulation::State::FollowNodes() {
     }
 }
 
+// The step is cut into slices short enough for the fastest body.
 void Simulation::State::MoveBodies() {
-    int slices = 0;
-    for (const auto& body : bodies) {
-        body->Accelerate();
-        slices = std::max(slices, body->SlicesNeeded());
+    for (const auto& body : bodies) body->Accelerate();
+    for (float left = Clock::physicsStep; left > 0;) {
+        float slice = left;
+        for (const auto& body : bodies) slice = std::min(slice, body->LongestSlice());
+        slice = left / std::ceil(left / slice);  // even shares, so that no sliver remains
+        solids.Advance(slice);
+        for (const auto& body : bodies) body->EndSlice();
+        solids.NoteContacts(contacts, 1 - left / Clock::physicsStep);
+        left -= slice;
     }
-    solids.Step(slices, contacts);
     for (const auto& body : bodies) {
         if (!body->EndStep()) continue;
         for (const auto& collider : body->Carried()) triggerSearch.Update(*collider);

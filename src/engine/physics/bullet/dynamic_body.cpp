@@ -11,9 +11,8 @@ namespace {
 
 constexpr float restingSpeed = 0.15f;  // units a second; slower than this and restingSpin, it may fall asleep
 constexpr float restingSpin = 0.25f;   // radians a second
-constexpr float safeShareOfThickness =
-    0.4f;  // how far it may move in one slice: its centre must stay outside
-constexpr int mostSlices = 16;
+constexpr float safeShareOfThickness = 0.4f;  // how far any of its points may move in one slice
+constexpr float shortestSlice = Clock::physicsStep / 16;
 constexpr float offsetTolerance = 0.01f;  // above the rounding of world poses thousands of units out
 
 // Equal but for the rounding on the way through a parent's pose.
@@ -80,6 +79,7 @@ void DynamicBody::Accelerate() {
     Body& state = *body;
     if (!state.asleep) rigid.setCenterOfMassTransform(ToBullet(current.position, current.rotation));
     if (IsShapeOutdated()) RebuildShape();
+    coreBeforeSlice = Core();
 
     const Vec3 force = std::exchange(state.force, {});
     const Vec3 torque = std::exchange(state.torque, {});
@@ -98,11 +98,32 @@ void DynamicBody::Accelerate() {
     rigid.setAngularVelocity(ToBullet(spin));
 }
 
-int DynamicBody::SlicesNeeded() const {
-    if (!rigid.isActive()) return 0;
-    if (pieces.empty()) return 1;
-    const float way = rigid.getLinearVelocity().length() * Clock::physicsStep;
-    return 1 + static_cast<int>(std::min(way / (thickness * safeShareOfThickness), mostSlices - 1.f));
+float DynamicBody::LongestSlice() const {
+    const float speed = rigid.getLinearVelocity().length() + rigid.getAngularVelocity().length() * reach;
+    if (pieces.empty() || speed < restingSpeed) return Clock::physicsStep;
+    return std::max(thickness * safeShareOfThickness / speed, shortestSlice);
+}
+
+// A hollow surface pushes a body out on whichever side most of it is. A hard knock can take a thin one more than half
+// way through, so its core is never allowed across.
+void DynamicBody::EndSlice() {
+    const btVector3 core = Core();
+    if (!pieces.empty() && !(core - coreBeforeSlice).fuzzyZero()) {
+        if (const auto crossing = solids.FindCrossing(rigid, coreBeforeSlice, core)) {
+            const auto& [point, normal] = *crossing;
+            btTransform pose = rigid.getCenterOfMassTransform();
+            pose.getOrigin() += point + normal * (thickness * safeShareOfThickness) - core;
+            rigid.setCenterOfMassTransform(pose);
+            const btVector3 velocity = rigid.getLinearVelocity();
+            rigid.setLinearVelocity(velocity - normal * std::min(velocity.dot(normal), 0.f));
+        }
+    }
+    coreBeforeSlice = Core();
+}
+
+// A point well inside it.
+btVector3 DynamicBody::Core() const {
+    return rigid.getCenterOfMassTransform() * (pieces.empty() ? btVector3(0, 0, 0) : pieces[0].offset.getOrigin());
 }
 
 bool DynamicBody::EndStep() {
@@ -180,6 +201,7 @@ void DynamicBody::RebuildShape() {
     btVector3 high;
     shape->getAabb(btTransform::getIdentity(), low, high);
     thickness = (high - low)[(high - low).minAxis()];
+    reach = pieces.empty() ? 0 : shape->getAngularMotionDisc();
 
     rigid.setCollisionShape(shape.get());
     rigid.activate();

@@ -7,7 +7,7 @@ namespace engine {
 // The simulation's side of a Body that is not kinematic. It keeps the poses of the last two steps, and shares
 // the node with the game: whatever the game has changed since the node was last put somewhere is taken over.
 //
-// A step is BeginStep, Carry for each collider, Accelerate, the step of the SolidWorld, and EndStep.
+// A step is BeginStep, Carry for each collider, Accelerate, slices of the SolidWorld, and EndStep.
 class DynamicBody {
 public:
     DynamicBody(Body& body, SolidWorld& solids);
@@ -22,8 +22,9 @@ public:
     void BeginStep();
     void Carry(const std::shared_ptr<PlacedCollider>& collider) { carried.push_back(collider); }
     void Accelerate();
-    // Into how many slices the step must be cut so that it cannot pass through a wall; 0 while it sleeps.
-    int SlicesNeeded() const;
+    // The seconds it can move before its contacts must be looked at again.
+    float LongestSlice() const;
+    void EndSlice();
     // Says whether it has moved.
     bool EndStep();
 
@@ -51,6 +52,7 @@ private:
     bool IsShapeOutdated() const;
     void RebuildShape();
     void ApplyMass();
+    btVector3 Core() const;
 
     Ref<Body> body;
     unsigned membership;
@@ -63,6 +65,8 @@ private:
     std::vector<std::shared_ptr<PlacedCollider>> carried;
     std::vector<Piece> pieces;
     float thickness = 0;  // of the thinnest way through all pieces
+    float reach = 0;      // from its origin to its furthest corner
+    btVector3 coreBeforeSlice{0, 0, 0};
     std::unique_ptr<btCompoundShape> shape;
     btRigidBody rigid{1, nullptr, nullptr};
 };

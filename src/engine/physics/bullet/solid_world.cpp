@@ -1,7 +1,6 @@
 #include "engine/physics/bullet/solid_world.h"
 
 #include "engine/physics/bullet/convert.h"
-#include "engine/scene/clock.h"
 
 namespace engine {
 namespace {
@@ -40,6 +39,8 @@ PlacedCollider& ColliderOf(const btCollisionObject& object, int part) {
 SolidWorld::SolidWorld() : configuration(SmallPools()) {
     gDeactivationTime = secondsToFallAsleep;
     world.setGravity({0, 0, 0});  // each body applies its own, together with its drag
+    // Pushing overlapping bodies apart must not give them speed, least of all within a short slice.
+    world.getSolverInfo().m_splitImpulsePenetrationThreshold = 0;
     world.setForceUpdateAllAabbs(false);
     world.getPairCache()->setOverlapFilterCallback(&pairFilter);
 }
@@ -93,13 +94,29 @@ void SolidWorld::Remove(btRigidBody& body) {
     world.removeRigidBody(&body);
 }
 
-void SolidWorld::Step(int slices, Meetings& contacts) {
-    if (slices == 0) NoteContacts(contacts, 0);
-    for (int slice = 0; slice < slices; ++slice) {
-        const float share = 1 / static_cast<float>(slices);
-        world.stepSimulation(Clock::physicsStep * share, /*maxSubSteps=*/0);
-        NoteContacts(contacts, static_cast<float>(slice) * share);
-    }
+void SolidWorld::Advance(float seconds) {
+    const auto& bodies = world.getNonStaticRigidBodies();
+    bool anyAwake = false;
+    for (int i = 0; i < bodies.size(); ++i) anyAwake = anyAwake || bodies[i]->isActive();
+    if (anyAwake) world.stepSimulation(seconds, /*maxSubSteps=*/0);
+}
+
+std::optional<SolidWorld::Crossing> SolidWorld::FindCrossing(const btRigidBody& body, const btVector3& from,
+                                                             const btVector3& to) const {
+    struct SceneryRay : btCollisionWorld::ClosestRayResultCallback {
+        using ClosestRayResultCallback::ClosestRayResultCallback;
+
+        bool needsCollision(btBroadphaseProxy* proxy) const override {
+            return ObjectOf(*proxy).isStaticObject() && filter.Allows(FilterOf(*proxy));
+        }
+
+        LayerFilter filter;
+    } ray(from, to);
+
+    ray.filter = FilterOf(*body.getBroadphaseHandle());
+    world.rayTest(from, to, ray);
+    if (!ray.hasHit()) return std::nullopt;
+    return Crossing{ray.m_hitPointWorld, ray.m_hitNormalWorld.normalized()};
 }
 
 bool SolidWorld::PairFilter::needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const {

@@ -22,8 +22,16 @@ public:
     void Add(btRigidBody& body, const LayerFilter& filter);
     void Remove(btRigidBody& body);
 
-    // Moves on by one step, cut into `slices`, and notes every contact. With no slices nothing moves.
-    void Step(int slices, Meetings& contacts);
+    void Advance(float seconds);
+    void NoteContacts(Meetings& contacts, float moment);
+
+    struct Crossing {
+        btVector3 point;
+        btVector3 normal;  // towards where the line came from
+    };
+
+    // Where a line first enters scenery that `body` may touch.
+    std::optional<Crossing> FindCrossing(const btRigidBody& body, const btVector3& from, const btVector3& to) const;
 
 private:
     struct Scenery {
@@ -38,7 +46,6 @@ private:
     };
 
     void WakeAround(const btCollisionObject& object);
-    void NoteContacts(Meetings& contacts, float moment);
 
     btDefaultCollisionConfiguration configuration;
     btCollisionDispatcher dispatcher{&configuration};
