@@ -8,6 +8,8 @@
 
 #include "engine/assets/resources.h"
 #include "engine/assets/scenes.h"
+#include "engine/render/gpu/graphics.h"
+#include "engine/render/screen.h"
 #include "engine/scene/clock.h"
 #include "engine/scene/world.h"
 
@@ -49,6 +51,11 @@ DesktopHost::DesktopHost(const Options& options) : window(options.window) {
     engine::Resources::SetFolder(Application::PackagedFolder());
     Application::SetBrowser(OpenInBrowser);
     FitToWindow();
+    engine::Graphics::Start();
+}
+
+DesktopHost::~DesktopHost() {
+    engine::Graphics::Stop();
 }
 
 void DesktopHost::Run() {
@@ -61,6 +68,7 @@ void DesktopHost::Run() {
         HandleEvents();
         FitToWindow();
         world.RunFrame();
+        engine::Graphics::Present();
         window.ShowFrame();
         WaitForNextFrame();
     }
@@ -77,6 +85,7 @@ void DesktopHost::HandleEvents() {
 void DesktopHost::FitToWindow() {
     if (const auto request = Application::TakeResolutionRequest()) window.SetResolution(*request);
     const glm::ivec2 pixels = window.PixelSize();
+    engine::Screen::Resize(pixels.x, pixels.y);
     input.SetWindowSize(window.Size(), pixels);
 }
 

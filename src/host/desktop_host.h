@@ -13,6 +13,7 @@ class DesktopHost {
 public:
     // Throws an error that tells the player what to do when the game cannot start.
     explicit DesktopHost(const Options& options);
+    ~DesktopHost();
 
     void Run();
 

@@ -1,10 +1,10 @@
-#include <gmock/gmock.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <csignal>
 #include <fstream>
 #include <thread>
+
+#include <gmock/gmock.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "engine/platform/application.h"
 #include "support/temporary_folder.h"
@@ -28,7 +28,8 @@ protected:
         if (process != 0) return;
 
         std::filesystem::current_path(folder.Path());
-        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR", "SDL_VIDEODRIVER"}) unsetenv(name);
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR", "SDL_VIDEODRIVER"})
+            unsetenv(name);
         if (videoDriver) setenv("SDL_VIDEODRIVER", videoDriver, 1);
         setenv("XDG_DATA_HOME", folder.Path().c_str(), 1);
         if (freopen("errors.txt", "w", stderr)) execv(words[0], const_cast<char**>(words.data()));
@@ -79,7 +80,8 @@ TEST_F(ProgramTest, ASignalGoesThroughTheQuitThatSavesTheProfile) {
         std::filesystem::remove(profile);
         Launch({"--size", "320x180"}, "offscreen");
         // A first run writes a profile as it starts. Only the quit can bring that file back.
-        for (int wait = 0; wait < 3000 && !std::filesystem::remove(profile); ++wait) std::this_thread::sleep_for(20ms);
+        for (int wait = 0; wait < 3000 && !std::filesystem::remove(profile); ++wait)
+            std::this_thread::sleep_for(20ms);
         kill(process, signal);
         EXPECT_EQ(ExitCode(), 0) << testing::PrintToString(ErrorLines());
         EXPECT_TRUE(std::filesystem::exists(profile));

@@ -42,6 +42,10 @@ const std::filesystem::path& Driver::DataFolder() const {
     return Application::PersistentFolder();
 }
 
+void Driver::EnableDrawing() {
+    if (!context) context = std::make_unique<OffscreenContext>();
+}
+
 void Driver::Start() {
     if (!Scenes::Load("0_init")) throw DriverError("the first scene did not load");
 }
@@ -83,6 +87,16 @@ Ref<Node> Driver::Find(std::string_view path) const {
     const Ref<Node> node = Node::FindShown(path);
     if (!node) throw DriverError(fmt::format("\"{}\" is hidden or does not exist", path));
     return node;
+}
+
+Bitmap Driver::Screenshot(const std::filesystem::path& file) {
+    EnableDrawing();
+    RunFrames();
+    Bitmap picture = Screen::Capture();
+    if (file.empty()) return picture;
+    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
+    picture.WritePng(file);
+    return picture;
 }
 
 void Driver::PressKey(Key key) {

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "engine/input/key.h"
+#include "engine/render/gpu/offscreen_context.h"
+#include "engine/render/screen.h"
 #include "engine/scene/world.h"
 #include "support/temporary_folder.h"
 
@@ -34,9 +36,13 @@ public:
 
     // --- Starting and ending
 
-    // Both come before Start. The folder is used in place and left behind.
+    // Before Start. The folder is used in place and left behind.
     void UseDataFolder(const std::filesystem::path& folder);
     const std::filesystem::path& DataFolder() const;
+
+    // Drawing is slow, so it is off unless asked for, which is best done before Start.
+    void EnableDrawing();
+    void SetScreenSize(int width, int height) { engine::Screen::Resize(width, height); }
 
     // Loads the first scene; no frame has run when it returns.
     void Start();
@@ -58,6 +64,10 @@ public:
     // Throws when the node is hidden or missing.
     engine::Ref<engine::Node> Find(std::string_view path) const;
 
+    // Runs one frame and answers its picture, also as a PNG file when one is named. Drawing stays on
+    // afterwards.
+    engine::Bitmap Screenshot(const std::filesystem::path& file = {});
+
     // The addresses that the game has opened in the browser.
     const std::vector<std::string>& OpenedUrls() const { return openedUrls; }
 
@@ -73,6 +83,7 @@ private:
     TemporaryFolder temporaryFolder;
     double now = 0;
     std::vector<std::string> openedUrls;
+    std::unique_ptr<engine::OffscreenContext> context;
     std::unique_ptr<engine::World> world;
 };
 

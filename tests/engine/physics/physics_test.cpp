@@ -163,6 +163,21 @@ TEST_F(PhysicsTest, AFastBodyStopsAtAThinWall) {
     EXPECT_LT(craft->Position().z, 20.3f);
 }
 
+TEST_F(PhysicsTest, AThinTumblingBodyNeverBreaksThroughHollowGround) {
+    Build(R"(<Node name="Ground" scale="4"><MeshCollider/>
+        <MeshRenderer><Quad size="200,200" rotation="90,0,0"/></MeshRenderer></Node>)");
+    for (int crash = 0; crash < 20; ++crash) {
+        const auto craft = Craft({150, 5, 0}, R"(maxSpin="100")");
+        craft->SetLocalScale(Vec3(0.4f));
+        craft->SetEuler(Random::InsideUnitSphere() * 180.f);
+        craft->Get<Body>()->SetVelocity({10, -45, 0});
+        RunSeconds(1);
+        EXPECT_GT(craft->Position().y, 0);
+        EXPECT_THAT(Events(craft), testing::Contains("hit Ground"));
+        craft->DestroyNow();
+    }
+}
+
 TEST_F(PhysicsTest, AFastCraftMeetsThinTriggersInTheOrderOfItsWay) {
     const auto exit = Gate("Exit", 21.5f)->Add<Witness>();
     Gate("Enter", 21);
@@ -209,6 +224,11 @@ TEST_F(PhysicsTest, ShapesAreWhereTheirNodesPutThem) {
         {R"(position="0,2.9,50"><CapsuleCollider length="6" axis="x"/>)", false},
         {R"(position="2,2,50" rotation="0,0,45"><BoxCollider size="8,0.1,0.1"/>)", true},
         {R"(position="2,2,50" rotation="0,0,-45"><BoxCollider size="8,0.1,0.1"/>)", false},
+        {R"(position="0,0,50"><MeshCollider/><MeshRenderer><Torus radius="3"/></MeshRenderer>)", false},
+        {R"(position="6,0,50" scale="2"><MeshCollider/><MeshRenderer><Torus radius="3"/></MeshRenderer>)",
+         true},
+        {R"(position="0,0,50"><MeshCollider convex="true"/><MeshRenderer><Torus radius="3"/></MeshRenderer>)",
+         true},
         {R"(position="0,0,50"><BoxCollider enabled="false"/>)", false},
         {R"(position="0,0,50" layer="Friend"><BoxCollider/><LayerRule layer="Friend" touches="Friend"/>)",
          false},

@@ -104,8 +104,8 @@ float DynamicBody::LongestSlice() const {
     return std::max(thickness * safeShareOfThickness / speed, shortestSlice);
 }
 
-// A hollow surface pushes a body out on whichever side most of it is. A hard knock can take a thin one more than half
-// way through, so its core is never allowed across.
+// A hollow surface pushes a body out on whichever side most of it is. A hard knock can take a thin one more
+// than half way through, so its core is never allowed across.
 void DynamicBody::EndSlice() {
     const btVector3 core = Core();
     if (!pieces.empty() && !(core - coreBeforeSlice).fuzzyZero()) {
@@ -123,7 +123,8 @@ void DynamicBody::EndSlice() {
 
 // A point well inside it.
 btVector3 DynamicBody::Core() const {
-    return rigid.getCenterOfMassTransform() * (pieces.empty() ? btVector3(0, 0, 0) : pieces[0].offset.getOrigin());
+    return rigid.getCenterOfMassTransform() *
+           (pieces.empty() ? btVector3(0, 0, 0) : pieces[0].offset.getOrigin());
 }
 
 bool DynamicBody::EndStep() {

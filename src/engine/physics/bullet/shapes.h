@@ -19,7 +19,8 @@ ShapePtr MakeCapsuleShape(float radius, float length, int axis);
 // The smallest convex solid around the points; null when there are none.
 ShapePtr MakeHullShape(std::span<const Vec3> points, const Vec3& scale);
 
-// A hollow surface, three corners to a triangle; null when there are none. Making one is slow, but its scaled copies cost little.
+// A hollow surface, three corners to a triangle; null when there are none. Making one is slow, but its scaled
+// copies cost little.
 ShapePtr MakeSurfaceShape(std::span<const Vec3> corners);
 ShapePtr ScaleSurfaceShape(const ShapePtr& surface, const Vec3& scale);
 
