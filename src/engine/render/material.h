@@ -56,6 +56,7 @@ struct Material {
     bool lit = true;
     bool fog = true;
     bool twoSided = false;
+    bool writesDepth = true;  // only an opaque material ever does
 
     std::map<std::string, float, std::less<>> floats;
     std::map<std::string, Vec4, std::less<>> vectors;

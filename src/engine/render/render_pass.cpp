@@ -119,11 +119,10 @@ void RenderPass::Blit(std::shared_ptr<Texture> source, const RenderTexture& dest
     RenderPass(destination).DrawQuads(unitQuad, material);
 }
 
-void RenderPass::Rehearse(const Material& material, bool asModel) {
-    const RenderTexture stage(8, 8);
+void RenderPass::Rehearse(const std::function<void(RenderPass&)>& drawModels) {
+    const RenderTexture stage(12, 12);  // no power of two, like the real targets
     RenderPass pass(stage);
-    const auto draw = [&] { pass.DrawQuads(unitQuad, material); };
-    asModel ? pass.DrawSmoothly(pass.viewport, draw) : draw();
+    pass.DrawSmoothly(pass.viewport, [&] { drawModels(pass); });
 }
 
 void RenderPass::Clear(const Color& color) {
@@ -247,7 +246,7 @@ void RenderPass::Prepare(const Material& material, const Mat4& model) {
     glViewport(viewport.min.x, viewport.min.y, viewport.Size().x, viewport.Size().y);
     Confine(clip);
     Switch(GL_DEPTH_TEST, smoothFramebuffer != 0);
-    glDepthMask(material.blend == Blend::Opaque);
+    glDepthMask(material.blend == Blend::Opaque && material.writesDepth);
     Switch(GL_BLEND, material.blend != Blend::Opaque);
     Switch(GL_CULL_FACE, !material.twoSided);
     glFrontFace(glm::determinant(glm::mat3(model)) < 0 ? GL_CW : GL_CCW);

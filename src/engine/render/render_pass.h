@@ -33,9 +33,8 @@ public:
     static void Blit(std::shared_ptr<Texture> source, const RenderTexture& destination,
                      Material material = Material::Effect("Copy"));
 
-    // Draws a few pixels with `material`, flat or as a model. A software driver compiles code for each
-    // combination of shader, blending and texture when it first meets it, which takes longer than a frame.
-    static void Rehearse(const Material& material, bool asModel);
+    // Lets `drawModels` draw into a few pixels that nobody sees.
+    static void Rehearse(const std::function<void(RenderPass&)>& drawModels);
 
     // Only in a camera's pass.
     const Camera& GetCamera() const { return *camera; }

@@ -6,22 +6,33 @@
 #include "engine/render/gpu/shader.h"
 #include "engine/render/render_pass.h"
 #include "engine/render/screen.h"
+#include "engine/render/models/mesh.h"
+#include "engine/render/shapes/geometry.h"
 
 namespace engine {
 namespace {
 
 bool drawing = false;
 
-// What may first be drawn in the middle of a flight: a shot, an explosion, a gift.
-void RehearseModels() {
+// A software driver compiles code for each combination of shader, blending, texture and vertex layout when
+// it first meets it, which takes longer than a frame. These are the ones that may first turn up in the
+// middle of a flight, with a shot, an explosion or a gift.
+void RehearseModels(RenderPass& pass) {
+    Geometry triangle;
+    triangle.AddTriangle({Vec3(0)}, {axis::up}, {axis::right});
+    const Mesh mesh(triangle);
+    const std::array<Vertex, 4> quad{{{Vec3(0)}, {axis::up}, {Vec3(1, 1, 0)}, {axis::right}}};
+
     Material material;
-    RenderPass::Rehearse(material, true);
+    pass.DrawMesh(mesh, material, Mat4(1));
     material.blend = Blend::Transparent;
-    RenderPass::Rehearse(material, true);
-    material.texture = std::make_shared<Texture>(8, 8, Texture::Format::Rgba, modelSampling);
-    RenderPass::Rehearse(material, true);
+    for (const auto& texture : {std::shared_ptr<Texture>(), std::make_shared<Texture>(8, 8, Texture::Format::Rgba, modelSampling)}) {
+        material.texture = texture;
+        pass.DrawMesh(mesh, material, Mat4(1));
+        pass.DrawQuads(quad, material);
+    }
     material.shader = Shader::Load("Progress");
-    RenderPass::Rehearse(material, true);
+    pass.DrawMesh(mesh, material, Mat4(1));
 }
 
 }  // namespace
@@ -33,7 +44,7 @@ void Graphics::Start() {
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_DITHER);
     for (GLuint attribute = 0; attribute < 4; ++attribute) glEnableVertexAttribArray(attribute);
-    RehearseModels();
+    RenderPass::Rehearse(RehearseModels);
 }
 
 void Graphics::Stop() {

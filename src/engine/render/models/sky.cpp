@@ -24,7 +24,7 @@ void SkyDome::Load(const Properties& properties) {
 }
 
 void SkyDome::Draw(RenderPass& pass) {
-    static const Material material{.shader = Shader::Load("Sky")};
+    static const Material material{.shader = Shader::Load("Sky"), .writesDepth = false};
     // Any size looks the same, but a large one is not upset by rounding far from the origin.
     const Camera& camera = pass.GetCamera();
     const Mat4 aroundCamera = glm::translate(Mat4(1), camera.GetNode().Position());

@@ -112,12 +112,6 @@ Geometry Terrain::Build(const Properties& element) const {
 }
 
 void Terrain::Paint(const Properties& element, Geometry& ground) const {
-    const auto paintWhere = [&](const Color& color, auto wanted) {
-        for (auto& face : ground.faces) {
-            if (!wanted(face)) continue;
-            for (auto& corner : face.corners) corner.color = color;
-        }
-    };
     if (const auto colors = ReadList<Color>(element, "colors", 0); !colors.empty()) {
         const auto [lowest, highest] = std::ranges::minmax(heights);
         const float span = std::max(highest - lowest, 1e-3f);
@@ -126,16 +120,20 @@ void Terrain::Paint(const Properties& element, Geometry& ground) const {
         });
     }
     const float flattestCliff = std::cos(glm::radians(element.Get("cliffAngle", 35.0f)));
-    if (element.Has("cliffColor")) {
-        paintWhere(element.Get<Color>("cliffColor"),
-                   [&](const auto& face) { return face.Normal().y < flattestCliff; });
+    if (Color cliff; element.Read("cliffColor", cliff)) {
+        for (auto& face : ground.faces) {
+            if (face.Normal().y >= flattestCliff) continue;
+            for (auto& corner : face.corners) corner.color = cliff;
+        }
     }
     for (const Properties& feature : element.Children()) {
         if (feature.Element() != "Paint") continue;
         const Plot plot(feature);
-        paintWhere(feature.Require<Color>("color"), [&](const auto& face) {
-            const Vec3 middle = face.Center();
-            return plot.Distance({middle.x, middle.z}) < 0;
+        const auto color = feature.Require<Color>("color");
+        const float halfCell = size.x / static_cast<float>(cells.x) / 2;  // the edge fades over one cell
+        ground.ForEachCorner([&](auto& corner) {
+            const float share = InverseLerp(halfCell, -halfCell, plot.Distance({corner.position.x, corner.position.z}));
+            if (share > 0) corner.color = Lerp(corner.color.value_or(element.Get("color", color)), color, share);
         });
     }
 }
