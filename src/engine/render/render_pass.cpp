@@ -38,9 +38,31 @@ const std::vector<std::uint16_t>& QuadIndices() {
     return indices;
 }
 
-// A quad over the unit square that shows a whole texture the right way up.
-const std::array<Vertex, 4> unitQuad{
-    {{{0, 0, 0}, {0, 1}}, {{0, 1, 0}, {0, 0}}, {{1, 1, 0}, {1, 0}}, {{1, 0, 0}, {1, 1}}}};
+// Adds the quad that shows `area` of a texture in the same place of a target of the same size.
+void AddSamePlace(const PixelArea& area, const Texture& target, std::vector<Vertex>& corners) {
+    for (const Vec2& pixel :
+         {Vec2(area.min), Vec2(area.max.x, area.min.y), Vec2(area.max), Vec2(area.min.x, area.max.y)}) {
+        const Vec2 uv = pixel / Vec2(target.Width(), target.Height());
+        corners.push_back({{uv.x, 1 - uv.y, 0}, uv});
+    }
+}
+
+void CoverQuads(Coverage& coverage, std::span<const Vertex> corners, const Mat4& toClip) {
+    for (; corners.size() >= 4 && !coverage.IsFull(); corners = corners.subspan(4)) {
+        const auto corner = [&](std::size_t index) { return toClip * Vec4(corners[index].position, 1); };
+        coverage.Add(std::array{corner(0), corner(1), corner(2), corner(3)});
+    }
+}
+
+void CoverChunk(Coverage& coverage, const Mesh& mesh, const Mesh::Chunk& chunk, const Mat4& toClip) {
+    if (coverage.IsFull()) return;
+    if (coverage.IsSmall(chunk.bounds, toClip)) return coverage.Add(chunk.bounds, toClip);
+    for (int triangle = chunk.firstTriangle; triangle < chunk.firstTriangle + chunk.triangleCount;
+         ++triangle) {
+        const auto corner = [&](int index) { return toClip * Vec4(mesh.Position(triangle * 3 + index), 1); };
+        coverage.Add(std::array{corner(0), corner(1), corner(2)});
+    }
+}
 
 PixelArea Whole(const Texture& texture) {
     return {{0, 0}, {texture.Width(), texture.Height()}};
@@ -101,7 +123,10 @@ RenderPass::RenderPass(const Camera& camera)
       lighting(Lighting::For(&camera)),
       worldToClip(topRowFirst * camera.WorldToClip()),
       viewport(ViewportOf(camera)),
-      clip(viewport) {}
+      clip(viewport) {
+    // A view in depth will see a model sooner or later, and making the layer then would hold up a frame.
+    if (Graphics::IsOn() && !camera.orthographic) SmoothLayer::For(target)->Framebuffer();
+}
 
 RenderPass::RenderPass(const RenderTexture& target)
     : target(target),
@@ -116,13 +141,18 @@ RenderPass::~RenderPass() {
 
 void RenderPass::Blit(std::shared_ptr<Texture> source, const RenderTexture& destination, Material material) {
     material.texture = std::move(source);
-    RenderPass(destination).DrawQuads(unitQuad, material);
+    std::vector<Vertex> quad;
+    AddSamePlace(Whole(destination), destination, quad);
+    RenderPass(destination).DrawQuads(quad, material);
 }
 
 void RenderPass::Rehearse(const std::function<void(RenderPass&)>& drawModels) {
     const RenderTexture stage(12, 12);  // no power of two, like the real targets
     RenderPass pass(stage);
-    pass.DrawSmoothly(pass.viewport, [&] { drawModels(pass); });
+    const auto draw = [&] { drawModels(pass); };
+    pass.Clear(colors::black);
+    pass.DrawSmoothly(draw);  // over a plain colour
+    pass.DrawSmoothly(draw);  // over a picture
 }
 
 void RenderPass::Clear(const Color& color) {
@@ -137,6 +167,7 @@ void RenderPass::FinishClear() {
 void RenderPass::DrawQuads(std::span<const Vertex> corners, const Material& material, const Mat4& model) {
     if (!Graphics::IsOn() || corners.size() < 4) return;
     Prepare(material, model);
+    if (coverage) CoverQuads(*coverage, corners, worldToClip * model);
     glBindBuffer(GL_ARRAY_BUFFER, 0);
     while (corners.size() >= 4) {
         const Vertex& first = corners.front();
@@ -153,7 +184,8 @@ void RenderPass::DrawQuads(std::span<const Vertex> corners, const Material& mate
 
 void RenderPass::DrawMesh(const Mesh& mesh, const Material& material, const Mat4& model, float reach) {
     if (!Graphics::IsOn()) return;
-    const Frustum frustum(worldToClip * model);
+    const Mat4 toClip = worldToClip * model;
+    const Frustum frustum(toClip);
     const Vec3 eye = camera ? camera->GetNode().Position() : Vec3(0);
     std::vector<std::pair<float, const Mesh::Chunk*>> inView;
     for (const Mesh::Chunk& chunk : mesh.Chunks()) {
@@ -170,6 +202,7 @@ void RenderPass::DrawMesh(const Mesh& mesh, const Material& material, const Mat4
     for (const auto& [rank, chunk] : inView) {
         glDrawArrays(GL_TRIANGLES, chunk->firstTriangle * 3, chunk->triangleCount * 3);
         CountTriangles(chunk->triangleCount);
+        if (coverage) CoverChunk(*coverage, mesh, *chunk, toClip);
     }
 }
 
@@ -184,60 +217,53 @@ void RenderPass::CountTriangles(int count) {
 }
 
 void RenderPass::DrawModels(std::span<Renderer* const> models) {
-    constexpr float edgePixels = 1;
-    PixelArea area;
-    for (const Renderer* model : models) area = area.With(Cover(model->WorldBounds(), edgePixels));
-    DrawSmoothly(area.Within(clip), [&] {
+    if (models.empty()) return;
+    const auto isBackdrop = [](const Renderer* model) {
+        return model->GetKind() == Renderer::Kind::Backdrop;
+    };
+    DrawSmoothly([&] {
+        if (std::ranges::any_of(models, isBackdrop)) coverage->Add(Bounds::Everywhere(), worldToClip);
         for (Renderer* model : models) Guard([&] { model->Draw(*this); });
     });
 }
 
-void RenderPass::DrawSmoothly(const PixelArea& area, const std::function<void()>& draw) {
-    if (!Graphics::IsOn() || area.IsEmpty()) return;
+void RenderPass::DrawSmoothly(const std::function<void()>& draw) {
+    if (!Graphics::IsOn() || clip.IsEmpty()) return;
 
     // Over a plain colour the layer starts in that colour and replaces the target; else it is blended on.
-    const std::optional<Color> plainBackground = owedClear;
-    if (area.Size() == viewport.Size()) owedClear.reset();
-    FinishClear();
-
+    const std::optional<Color> plainBackground = std::exchange(owedClear, std::nullopt);
     const auto layer = SmoothLayer::For(target);
-    const PixelArea outerClip = std::exchange(clip, area);
     smoothFramebuffer = layer->Framebuffer();
+    coverage.emplace(viewport);
     // Clearing everything is quicker than clearing a part.
     ClearBuffers(smoothFramebuffer, Whole(target), plainBackground.value_or(colors::clear),
                  GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     draw();
     smoothFramebuffer = 0;
-    clip = outerClip;
 
-    layer->Resolve(area, plainBackground ? target : *layer->Scratch());
-    if (plainBackground) return;
-    Material overlay = Material::Effect("Copy");
-    overlay.blend = Blend::Transparent;
-    overlay.texture = layer->Scratch();
+    std::vector<Vertex> corners;
+    for (const PixelArea& area : coverage->Areas()) AddSamePlace(area, target, corners);
+    if (!coverage->IsFull() || clip.Size() != viewport.Size()) owedClear = plainBackground;
+    coverage.reset();
+    FinishClear();
+
+    Material result = layer->Resolve();
+    result.blend = plainBackground ? Blend::Opaque : Blend::Transparent;
     RenderPass composite(target);
-    composite.clip = area;
-    composite.DrawQuads(unitQuad, overlay);
+    composite.clip = clip;
+    composite.DrawQuads(corners, result);
 }
 
 void RenderPass::SetClip(const Vec3& corner, const Vec3& oppositeCorner) {
-    clip = Cover({glm::min(corner, oppositeCorner), glm::max(corner, oppositeCorner)}, 0);
-}
-
-// The pixels that something within `bounds` can touch.
-PixelArea RenderPass::Cover(const Bounds& bounds, float margin) const {
-    if (bounds.IsEmpty()) return {};
-    Bounds projected;
-    for (int corner = 0; corner < 8; ++corner) {
-        const Vec4 point = worldToClip * Vec4(bounds.Corner(corner), 1);
-        if (!(point.w > 0)) return viewport;
-        projected.Include(glm::clamp(Vec3(point) / point.w, -1.0f, 1.0f));
-    }
-    const auto toPixel = [&](const Vec3& point, float outward) {
-        return viewport.min +
-               glm::ivec2(glm::round((Vec2(point) + 1.0f) / 2.0f * Vec2(viewport.Size()) + outward));
+    const auto toPixel = [&](const Vec3& point) {
+        const Vec4 projected = worldToClip * Vec4(point, 1);
+        const Vec2 share =
+            glm::clamp(Vec2(projected) / std::max(projected.w, 1e-6f) / 2.0f + 0.5f, 0.0f, 1.0f);
+        return viewport.min + glm::ivec2(glm::round(share * Vec2(viewport.Size())));
     };
-    return PixelArea{toPixel(projected.min, -margin), toPixel(projected.max, margin)}.Within(viewport);
+    const glm::ivec2 first = toPixel(corner);
+    const glm::ivec2 second = toPixel(oppositeCorner);
+    clip = {glm::min(first, second), glm::max(first, second)};
 }
 
 void RenderPass::Prepare(const Material& material, const Mat4& model) {

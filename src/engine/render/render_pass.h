@@ -6,7 +6,7 @@
 #include <span>
 
 #include "engine/math/bounds.h"
-#include "engine/render/gpu/pixel_area.h"
+#include "engine/render/gpu/coverage.h"
 #include "engine/render/gpu/vertex.h"
 #include "engine/render/material.h"
 
@@ -54,10 +54,8 @@ public:
     void ClearClip() { clip = viewport; }
 
 private:
-    // Calls `draw` with the multisampled layer as the target, and lays `area` of the result on the real one.
-    void DrawSmoothly(const PixelArea& area, const std::function<void()>& draw);
-
-    PixelArea Cover(const Bounds& bounds, float margin) const;
+    // Calls `draw` with the multisampled layer as the target, and lays the result on the real one.
+    void DrawSmoothly(const std::function<void()>& draw);
     void FinishClear();
     void Prepare(const Material& material, const Mat4& model);
     void SetLight(Shader& shader, const Material& material, const Mat4& model) const;
@@ -70,7 +68,10 @@ private:
     PixelArea viewport;
     PixelArea clip;
     std::optional<Color> owedClear;  // put off, as models may be about to cover everything anyway
-    unsigned smoothFramebuffer = 0;  // set while models are drawn
+
+    // Set while models are drawn.
+    unsigned smoothFramebuffer = 0;
+    std::optional<Coverage> coverage;
     int trianglesWaiting = 0;
 };
 

@@ -26,7 +26,7 @@ public:
     void OnHidden() override;
 
     virtual Kind GetKind() const = 0;
-    // Empty when there is nothing to draw. Whatever is drawn outside them may be cut off.
+    // Empty when there is nothing to draw.
     virtual Bounds WorldBounds() const { return Bounds::Everywhere(); }
     virtual void Draw(RenderPass& pass) = 0;
     // Asked before the bounds are tested. By default: whether the camera draws the node's layer.

@@ -4,9 +4,9 @@
 
 #include "engine/render/gpu/render_texture.h"
 #include "engine/render/gpu/shader.h"
+#include "engine/render/models/mesh.h"
 #include "engine/render/render_pass.h"
 #include "engine/render/screen.h"
-#include "engine/render/models/mesh.h"
 #include "engine/render/shapes/geometry.h"
 
 namespace engine {
@@ -26,7 +26,8 @@ void RehearseModels(RenderPass& pass) {
     Material material;
     pass.DrawMesh(mesh, material, Mat4(1));
     material.blend = Blend::Transparent;
-    for (const auto& texture : {std::shared_ptr<Texture>(), std::make_shared<Texture>(8, 8, Texture::Format::Rgba, modelSampling)}) {
+    for (const auto& texture : {std::shared_ptr<Texture>(),
+                                std::make_shared<Texture>(8, 8, Texture::Format::Rgba, modelSampling)}) {
         material.texture = texture;
         pass.DrawMesh(mesh, material, Mat4(1));
         pass.DrawQuads(quad, material);

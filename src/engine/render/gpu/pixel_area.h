@@ -15,10 +15,6 @@ struct PixelArea {
     PixelArea Within(const PixelArea& other) const {
         return {glm::max(min, other.min), glm::min(max, other.max)};
     }
-    PixelArea With(const PixelArea& other) const {
-        if (IsEmpty() || other.IsEmpty()) return IsEmpty() ? other : *this;
-        return {glm::min(min, other.min), glm::max(max, other.max)};
-    }
 };
 
 }  // namespace engine

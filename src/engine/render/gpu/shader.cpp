@@ -29,7 +29,12 @@ std::string ReadSource(std::string_view fileName) {
 
 // Returns the compiler's complaints.
 std::string AttachStage(GLuint program, GLenum kind, std::string_view macro, std::string_view source) {
-    const auto text = fmt::format("#version 300 es\n#define {}\nprecision highp float;\n{}", macro, source);
+    std::string_view version = "#version 300 es";
+    if (source.starts_with("#version")) {
+        version = source.substr(0, source.find('\n'));
+        source.remove_prefix(version.size());
+    }
+    const auto text = fmt::format("{}\n#define {}\nprecision highp float;\n{}", version, macro, source);
     const char* start = text.c_str();
     const GLuint stage = glCreateShader(kind);
     glShaderSource(stage, 1, &start, nullptr);

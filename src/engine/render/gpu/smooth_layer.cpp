@@ -2,13 +2,19 @@
 
 #include <vector>
 
-#include <GLES3/gl3.h>
+#include <GLES3/gl31.h>
 
 namespace engine {
 namespace {
 
 constexpr int samples = 4;
 constexpr std::size_t sizesKept = 4;  // the screen, the eyes, the map, and one to spare
+
+bool CanReadSamples() {
+    GLint minorVersion = 0;
+    glGetIntegerv(GL_MINOR_VERSION, &minorVersion);
+    return minorVersion >= 1;
+}
 
 }  // namespace
 
@@ -27,24 +33,41 @@ SmoothLayer::SmoothLayer(int width, int height) : scratch(std::make_shared<Rende
 unsigned SmoothLayer::Framebuffer() {
     if (framebuffer.Exists()) return framebuffer.Id();
 
-    const auto attach = [&](GpuObject& buffer, GLenum storage, GLenum attachment) {
-        glBindRenderbuffer(GL_RENDERBUFFER, buffer.Id());
-        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, storage, scratch->Width(),
-                                         scratch->Height());
-        glFramebufferRenderbuffer(GL_READ_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer.Id());
-    };
     glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer.Id());
-    attach(color, GL_RGBA8, GL_COLOR_ATTACHMENT0);
-    attach(depth, GL_DEPTH_COMPONENT32F, GL_DEPTH_ATTACHMENT);  // a tenth quicker than 24 bits in software
+    AttachRenderbuffer(depth, GL_DEPTH_COMPONENT32F,
+                       GL_DEPTH_ATTACHMENT);  // quicker in software than 24 bits
+    if (CanReadSamples()) {
+        constexpr GLenum kind = GL_TEXTURE_2D_MULTISAMPLE;
+        glBindTexture(kind, readableColor.Id());
+        glTexStorage2DMultisample(kind, samples, GL_RGBA8, scratch->Width(), scratch->Height(), GL_TRUE);
+        glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, kind, readableColor.Id(), 0);
+    } else {
+        AttachRenderbuffer(color, GL_RGBA8, GL_COLOR_ATTACHMENT0);
+    }
     return framebuffer.Id();
 }
 
-void SmoothLayer::Resolve(const PixelArea& area, const RenderTexture& destination) {
+Material SmoothLayer::Resolve() {
+    if (readableColor.Exists()) {
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D_MULTISAMPLE, readableColor.Id());
+        return Material::Effect("Resolve");
+    }
+    const int width = scratch->Width();
+    const int height = scratch->Height();
     glDisable(GL_SCISSOR_TEST);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, destination.Framebuffer());
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, scratch->Framebuffer());
     glBindFramebuffer(GL_READ_FRAMEBUFFER, Framebuffer());
-    glBlitFramebuffer(area.min.x, area.min.y, area.max.x, area.max.y, area.min.x, area.min.y, area.max.x,
-                      area.max.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    Material copy = Material::Effect("Copy");
+    copy.texture = scratch;
+    return copy;
+}
+
+void SmoothLayer::AttachRenderbuffer(GpuObject& buffer, unsigned storage, unsigned attachment) const {
+    glBindRenderbuffer(GL_RENDERBUFFER, buffer.Id());
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, storage, scratch->Width(), scratch->Height());
+    glFramebufferRenderbuffer(GL_READ_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer.Id());
 }
 
 }  // namespace engine

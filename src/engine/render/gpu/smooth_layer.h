@@ -2,14 +2,13 @@
 
 #include <memory>
 
-#include "engine/render/gpu/pixel_area.h"
 #include "engine/render/gpu/render_texture.h"
+#include "engine/render/material.h"
 
 namespace engine {
 
 // The multisampled colour and depth buffers that models are drawn into. Without a GPU, four samples cost
-// twice as much as one, so video and UI never pass through here, and only the part that models cover is
-// read back. Targets of one size share a layer.
+// twice as much as one, so video and UI never pass through here. Targets of one size share a layer.
 class SmoothLayer {
 public:
     static std::shared_ptr<SmoothLayer> For(const RenderTexture& target);
@@ -17,16 +16,20 @@ public:
     SmoothLayer(int width, int height);
 
     unsigned Framebuffer();
-    // Averages the samples of `area` into the same pixels of `destination`.
-    void Resolve(const PixelArea& area, const RenderTexture& destination);
-    // A texture of the layer's size, to resolve into when the result is to be blended.
+    // A material that shows what was drawn, pixel for pixel. It must be drawn with before any other is.
+    Material Resolve();
+    // A plain texture of the layer's size, for use within one step.
     const std::shared_ptr<RenderTexture>& Scratch() const { return scratch; }
 
 private:
+    void AttachRenderbuffer(GpuObject& buffer, unsigned storage, unsigned attachment) const;
+
     std::shared_ptr<RenderTexture> scratch;
     GpuObject framebuffer{GpuObject::Kind::Framebuffer};
-    GpuObject color{GpuObject::Kind::Renderbuffer};
     GpuObject depth{GpuObject::Kind::Renderbuffer};
+    // From OpenGL ES 3.1 on a shader can read the samples, which saves a pass over the whole picture.
+    GpuObject readableColor{GpuObject::Kind::Texture};
+    GpuObject color{GpuObject::Kind::Renderbuffer};
 };
 
 }  // namespace engine

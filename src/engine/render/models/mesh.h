@@ -28,6 +28,7 @@ public:
     const Bounds& LocalBounds() const { return bounds; }
     const std::vector<Chunk>& Chunks() const { return chunks; }
     int TriangleCount() const { return static_cast<int>(corners.size() / 3); }
+    const Vec3& Position(int corner) const { return corners[corner].position; }
     // Three corners for each triangle that was not marked solid="false", for a collider.
     std::vector<Vec3> SolidTriangles() const;
 

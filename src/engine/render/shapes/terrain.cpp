@@ -132,8 +132,10 @@ void Terrain::Paint(const Properties& element, Geometry& ground) const {
         const auto color = feature.Require<Color>("color");
         const float halfCell = size.x / static_cast<float>(cells.x) / 2;  // the edge fades over one cell
         ground.ForEachCorner([&](auto& corner) {
-            const float share = InverseLerp(halfCell, -halfCell, plot.Distance({corner.position.x, corner.position.z}));
-            if (share > 0) corner.color = Lerp(corner.color.value_or(element.Get("color", color)), color, share);
+            const float share =
+                InverseLerp(halfCell, -halfCell, plot.Distance({corner.position.x, corner.position.z}));
+            if (share > 0)
+                corner.color = Lerp(corner.color.value_or(element.Get("color", color)), color, share);
         });
     }
 }

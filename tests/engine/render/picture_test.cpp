@@ -1,0 +1,152 @@
+#include <cstdlib>
+
+#include <fmt/format.h>
+
+#include "engine/render/camera.h"
+#include "engine/render/effects/film_grain.h"
+#include "engine/render/gpu/offscreen_context.h"
+#include "engine/render/gpu/render_texture.h"
+#include "engine/render/gpu/shader.h"
+#include "engine/render/models/mesh_renderer.h"
+#include "engine/render/render_pass.h"
+#include "engine/render/screen.h"
+#include "engine/world_test_base.h"
+
+namespace engine {
+namespace {
+
+MATCHER_P4(IsColor, r, g, b, a, "") {
+    *result_listener << fmt::format("is {} {} {} {}", arg.r, arg.g, arg.b, arg.a);
+    return glm::distance(arg.ToVector(), Vec4(r, g, b, a)) < 0.02f;
+}
+
+constexpr int side = 200;
+
+class PictureTest : public WorldTest {
+protected:
+    PictureTest() { Screen::Resize(side, side); }
+    ~PictureTest() override { Screen::Resize(1136, 640); }
+
+    Bitmap Shoot() {
+        RunFrames();
+        return Screen::Capture();
+    }
+
+    // Models over a background are put together from cells, so they must look just as they do when the
+    // whole picture is drawn at once, in front of a sky.
+    void ExpectModelsToLieSmoothlyOverTheBackground() {
+        const auto scene = Build(R"(<Node name="Scene">
+            <Node name="Back"><Camera clear="color" background="#00f" depth="-1" layers="None"/></Node>
+            <Node name="Eye" rotation="0,0,25"><Camera clear="depth" fieldOfView="90" near="0.05"/></Node>
+            <Node name="Sky" active="false"><SkyDome><Sky zenith="#00f" horizon="#00f"/></SkyDome></Node>
+            <Node name="Gate" position="0,0,10"><MeshRenderer lit="false"><Torus radius="7" tube="0.3" color="#f00"/></MeshRenderer></Node>
+            <Node name="Rail"><MeshRenderer lit="false"><Box position="2,-1,0" size="0.2,0.2,90" color="#f00"/></MeshRenderer></Node>
+            <Node name="Beam"><LineRenderer points="-1,1,-5; -1,1,30" widths="0.1" colors="#f00"/></Node></Node>)");
+        const Bitmap overlaid = Shoot();
+        scene->At("Sky")->SetActive(true);
+        const Bitmap whole = Shoot();
+
+        int partlyCovered = 0;
+        for (int pixel = 0; pixel < side * side; ++pixel) {
+            const Color color = whole.At(pixel % side, pixel / side);
+            ASSERT_THAT(overlaid.At(pixel % side, pixel / side), IsColor(color.r, 0, 1 - color.r, 1))
+                << pixel;
+            partlyCovered += color.r > 0.1f && color.r < 0.9f;
+        }
+        EXPECT_GT(partlyCovered, 500);
+        EXPECT_THAT(overlaid.At(100, 30), IsColor(1, 0, 0, 1));
+        EXPECT_THAT(overlaid.At(100, 100), IsColor(0, 0, 1, 1));
+    }
+};
+
+TEST_F(PictureTest, ModelsLieSmoothlyOverTheBackground) {
+    const OffscreenContext context;
+    ExpectModelsToLieSmoothlyOverTheBackground();
+}
+
+TEST_F(PictureTest, ModelsLieSmoothlyOverTheBackgroundOnTheOldestDriver) {
+    setenv("MESA_GLES_VERSION_OVERRIDE", "3.0", 1);
+    const OffscreenContext context;
+    ExpectModelsToLieSmoothlyOverTheBackground();
+}
+
+TEST_F(PictureTest, AnEyeTextureIsTransparentAndPremultiplied) {
+    const OffscreenContext context;
+    const auto scene = Build(R"(<Node name="Scene">
+        <Camera clear="color" background="0.647,0.647,0.647,0" orthographic="true" orthographicSize="2"/>
+        <Node name="Glass" position="-1,1,5"><MeshRenderer lit="false" blend="transparent" color="1,0,0,0.5"><Quad/></MeshRenderer></Node>
+        <Node name="Glow" position="1,1,5"><MeshRenderer lit="false" blend="additive" color="0,1,0,0.5"><Quad/></MeshRenderer></Node>
+        <Node name="Mirrored" position="1,-1,5" scale="-1,1,1"><MeshRenderer lit="false"><Quad color="#00f"/><Quad position="0,0,1"/></MeshRenderer></Node>
+        </Node>)");
+    const auto eye = std::make_shared<RenderTexture>(100, 100);
+    scene->Get<Camera>()->targetTexture = eye;
+    EXPECT_THAT(Shoot().At(150, 150), IsColor(0, 0, 0, 1));
+
+    const Bitmap picture = eye->ReadPixels();
+    EXPECT_THAT(picture.At(25, 25), IsColor(0.5f, 0, 0, 0.5f));
+    EXPECT_THAT(picture.At(75, 25), IsColor(0, 0.5f, 0, 0));
+    EXPECT_THAT(picture.At(75, 75), IsColor(0, 0, 1, 1));
+    EXPECT_THAT(picture.At(25, 75), IsColor(0, 0, 0, 0));
+}
+
+TEST_F(PictureTest, LightFogAndSkyColourAScene) {
+    const OffscreenContext context;
+    const auto scene = Build(R"(<Node name="Scene" position="5000,0,0">
+        <Camera fieldOfView="90" background="#ff0"/>
+        <Skybox><Sky zenith="#00f" horizon="#00f" sun="0,30" sunColor="white"/></Skybox>
+        <Lighting sun="180,0" sunColor="0.5,0,0,1" skyColor="black" groundColor="black" fogColor="#0f0" fogRange="10,30"/>
+        <MeshRenderer><Quad position="-4,0,8"/><Quad position="0,0,8" glow="1"/><Quad position="10,0,20" size="3"/></MeshRenderer>
+        </Node>)");
+    const Bitmap picture = Shoot();
+    EXPECT_THAT(picture.At(50, 100), IsColor(0.5f, 0, 0, 1));
+    EXPECT_THAT(picture.At(100, 100), IsColor(1, 1, 1, 1));
+    EXPECT_THAT(picture.At(150, 100), IsColor(0.25f, 0.5f, 0, 1));
+    EXPECT_THAT(picture.At(10, 10), IsColor(0, 0, 1, 1));
+    for (int x = 98; x < 102; ++x) EXPECT_THAT(picture.At(x, 42), IsColor(1, 1, 1, 1)) << "the sun";
+
+    scene->Get<Camera>()->clear = Camera::Clear::Color;
+    EXPECT_THAT(Shoot().At(10, 10), IsColor(1, 1, 0, 1));
+}
+
+TEST_F(PictureTest, VideoBytesReachAScreenshotTopRowFirst) {
+    const auto video = std::make_shared<Texture>(1, 2);
+    video->SetPixels(std::vector<std::uint8_t>{255, 0, 0, 255, 0, 255, 0, 255});
+    EXPECT_THROW(video->SetPixels(std::vector<std::uint8_t>(7)), std::invalid_argument);
+
+    const OffscreenContext context;
+    video->SetPixels(0, 1, 1, 1, std::vector<std::uint8_t>{0, 0, 255, 255});
+    RenderPass::Blit(video, *Screen::Target());
+    Screen::Capture().WritePng(folder / "shot.png");
+    const Bitmap shot = Bitmap::ReadPng(folder / "shot.png");
+    EXPECT_THAT(shot.At(5, 5), IsColor(1, 0, 0, 1));
+    EXPECT_THAT(shot.At(5, side - 5), IsColor(0, 0, 1, 1));
+}
+
+TEST_F(PictureTest, GrainSpecklesThePictureWhileEnabled) {
+    const OffscreenContext context;
+    const auto grain =
+        Build(R"(<Node name="Eye"><Camera clear="color" background="0.5,0.5,0.5,1"/><FilmGrain/></Node>)")
+            ->Get<FilmGrain>();
+    const auto redsAlongARow = [&] {
+        const Bitmap picture = Shoot();
+        std::vector<float> reds;
+        for (int x = 0; x < side; ++x) reds.push_back(picture.At(x, 50).r);
+        return std::ranges::minmax(reds);
+    };
+    const auto [darkest, brightest] = redsAlongARow();
+    EXPECT_THAT(darkest, testing::FloatNear(0.4f, 0.06f));
+    EXPECT_THAT(brightest, testing::FloatNear(0.6f, 0.06f));
+    grain->SetEnabled(false);
+    EXPECT_NEAR(redsAlongARow().max, 0.5f, 0.01f);
+}
+
+TEST_F(PictureTest, EveryShaderCompiles) {
+    const OffscreenContext context;
+    for (const auto& file : std::filesystem::directory_iterator(folder / "Shaders")) {
+        if (file.is_directory()) continue;
+        EXPECT_NO_THROW(Shader::Load(file.path().stem().string())->Use());
+    }
+}
+
+}  // namespace
+}  // namespace engine
