@@ -125,7 +125,10 @@ void Node::SetParent(const Ref<Node>& newParent, Keep keep) {
         const Vec3 outer = target.Scale();
         SetLocalScale(glm::mix(before.scale / outer, localScale, glm::equal(outer, Vec3(0))));
     }
-    for (const auto& component : components) component->OnParentChanged(keep == Keep::WorldPose);
+    for (Component* component : SubtreeComponents()) {
+        if (component->IsAlive())
+            component->OnParentChanged(keep == Keep::WorldPose && component->node == this);
+    }
     UpdateShown();
 }
 

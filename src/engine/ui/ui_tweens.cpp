@@ -7,8 +7,8 @@ template <class Target, class Get, class Set, class Value>
 Tween Change(Object& owner, Target& target, Get get, Set set, Value end, float seconds) {
     const Ref<Target> ref = target;
     return Tween::To(
-        owner, [=] { return std::invoke(get, *ref); }, [=](const Value& value) { std::invoke(set, *ref, value); },
-        end, seconds);
+        owner, [=] { return std::invoke(get, *ref); },
+        [=](const Value& value) { std::invoke(set, *ref, value); }, end, seconds);
 }
 
 }  // namespace
@@ -31,7 +31,8 @@ Tween Fill(Image& image, float amount, float seconds) {
 }
 
 Tween MoveAnchored(Rect& rect, Vec2 position, float seconds) {
-    return Change(rect.GetNode(), rect, &Rect::AnchoredPosition, &Rect::SetAnchoredPosition, position, seconds);
+    return Change(rect.GetNode(), rect, &Rect::AnchoredPosition, &Rect::SetAnchoredPosition, position,
+                  seconds);
 }
 
 Tween Resize(Rect& rect, Vec2 sizeDelta, float seconds) {

@@ -4,8 +4,8 @@
 #include "engine/ui/canvas/canvas_group.h"
 #include "engine/ui/graphics/image.h"
 
-// Tweens of what the UI adds to a node. Those of a Rect belong to its node, like the tweens of the node's pose;
-// the others belong to the component.
+// Tweens of what the UI adds to a node. Those of a Rect belong to its node, like the tweens of the node's
+// pose; the others belong to the component.
 namespace engine::tween {
 
 Tween Fade(CanvasGroup& group, float alpha, float seconds);

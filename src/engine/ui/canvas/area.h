@@ -37,8 +37,8 @@ private:
     static constexpr float infinity = std::numeric_limits<float>::infinity();
 };
 
-// A distance from each side of a rectangle. In a template: "8" for all sides, "8,4" for the horizontal and the
-// vertical pair, or "left,top,right,bottom".
+// A distance from each side of a rectangle. In a template: "8" for all sides, "8,4" for the horizontal and
+// the vertical pair, or "left,top,right,bottom".
 struct Insets {
     float left = 0;
     float top = 0;

@@ -58,7 +58,8 @@ bool ReadAnchors(const Properties& properties, std::string_view name, Area& anch
     const auto numbers = properties.Get<std::vector<float>>(name);
     const size_t count = numbers.size();
     if (count != 2 && count != 4) {
-        properties.Fail(fmt::format("\"{}\" takes a word such as \"top-left\", or two or four numbers", name));
+        properties.Fail(
+            fmt::format("\"{}\" takes a word such as \"top-left\", or two or four numbers", name));
     }
     anchors = {{numbers[0], numbers[1]}, {numbers[2 % count], numbers[3 % count]}};
     return true;

@@ -24,7 +24,6 @@ void Canvas::Load(const Properties& properties) {
 }
 
 void Canvas::OnAttached() {
-    Renderer::OnAttached();
     Node& node = GetNode();
     camera = cameraPath ? node.At<Camera>(*cameraPath) : node.GetInParents<Camera>();
     if (!camera) camera = node.GetInChildren<Camera>();
@@ -77,12 +76,6 @@ std::optional<Vec2> Canvas::ScreenToLocal(const Node& node, Vec2 screenPoint) co
 Ref<Node> Canvas::NodeAt(Vec2 screenPoint) const {
     if (!IsRunning() || !camera || !camera->IsRunning()) return {};
     return HitTest(GetNode(), WorldToScreen(), screenPoint);
-}
-
-// Always in its camera's view, wherever the two stand.
-Bounds Canvas::WorldBounds() const {
-    const Vec3 ahead = glm::inverse(WorldToScreen()) * Vec4(Vec2(camera->ViewportToScreen({0.5f, 0.5f, 0})), 0, 1);
-    return {ahead - 1.0f, ahead + 1.0f};
 }
 
 void Canvas::Draw(RenderPass& pass) {

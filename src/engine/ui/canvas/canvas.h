@@ -40,7 +40,6 @@ public:
     int DrawCalls() const { return drawCalls; }
 
     Kind GetKind() const override { return Kind::Flat; }
-    Bounds WorldBounds() const override;
     bool IsMeantFor(const Camera& other) const override { return camera.Get() == &other; }
     void Draw(RenderPass& pass) override;
 

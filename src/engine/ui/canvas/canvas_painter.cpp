@@ -66,17 +66,20 @@ void CanvasPainter::AddGraphic(const Node& node, const NodeParts& parts, float a
     };
 
     if (const Outline* outline = parts.outline) {
-        for (const Vec2 offset : outline->Offsets(view.toScreen.Magnification())) {
-            addShape(offset, Blend::Transparent, [&](const Color& color) { return outline->ColorBehind(color); });
+        for (const Vec2& offset : outline->Offsets(view.toScreen.Magnification())) {
+            addShape(offset, Blend::Transparent,
+                     [&](const Color& color) { return outline->ColorBehind(color); });
         }
     }
 
     const float highlight = graphic.Highlight();
     const float brightness = 1 + std::min(highlight, 0.0f);
-    addShape(Vec2(0), graphic.GetBlend(),
-             [&](const Color& color) { return color * Color{brightness, brightness, brightness, 1}; });
+    addShape(Vec2(0), graphic.GetBlend(), [&](const Color& color) {
+        return color * Color{brightness, brightness, brightness, 1};
+    });
     if (highlight > 0) {
-        addShape(Vec2(0), Blend::Additive, [&](const Color& color) { return color.WithAlpha(color.a * highlight); });
+        addShape(Vec2(0), Blend::Additive,
+                 [&](const Color& color) { return color.WithAlpha(color.a * highlight); });
     }
 }
 

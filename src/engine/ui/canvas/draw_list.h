@@ -26,7 +26,8 @@ struct Clip {
 // themselves, so they cost neither a batch nor a pixel.
 class DrawList {
 public:
-    void Add(const Patch& patch, const Placement& toPixels, const Color& color, Blend blend, const Clip* clip);
+    void Add(const Patch& patch, const Placement& toPixels, const Color& color, Blend blend,
+             const Clip* clip);
 
     // Draws what was added, and empties the list.
     void Flush(RenderPass& pass, const Mat4& pixelsToWorld);

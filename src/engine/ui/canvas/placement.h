@@ -11,7 +11,9 @@ struct Placement {
     Vec2 origin{0};
 
     // What a matrix does to the plane z = 0, seen along z.
-    static Placement Flatten(const Mat4& matrix) { return {Vec2(matrix[0]), Vec2(matrix[1]), Vec2(matrix[3])}; }
+    static Placement Flatten(const Mat4& matrix) {
+        return {Vec2(matrix[0]), Vec2(matrix[1]), Vec2(matrix[3])};
+    }
 
     Vec2 Apply(Vec2 point) const { return origin + right * point.x + up * point.y; }
 

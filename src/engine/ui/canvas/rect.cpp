@@ -64,13 +64,14 @@ void Rect::TakeMissingSizeFromGraphic() {
         // With one side given, a picture keeps its proportions.
         const int given = sizeIsMissing.x ? 1 : 0;
         const bool scales = !graphic->Stretches() && !sizeIsMissing[given] && anchors.min == anchors.max;
-        sizeDelta = glm::mix(sizeDelta, scales ? native * sizeDelta[given] / native[given] : native, sizeIsMissing);
+        sizeDelta =
+            glm::mix(sizeDelta, scales ? native * sizeDelta[given] / native[given] : native, sizeIsMissing);
     }
     sizeIsMissing = glm::bvec2(false);
 }
 
-void Rect::OnReparented(bool keptInPlace) {
-    if (keptInPlace) anchorPoint = AreaOf(GetNode().ParentPointer()).At(anchors.At(pivot));
+void Rect::OnParentChanged(bool keptWorldPose) {
+    if (keptWorldPose) anchorPoint = AreaOf(GetNode().ParentPointer()).At(anchors.At(pivot));
     FollowParent();
 }
 

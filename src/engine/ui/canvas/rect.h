@@ -5,9 +5,9 @@
 
 namespace engine {
 
-// Gives a node a rectangle, fastened to its parent's by anchors. The node's position is the rectangle's pivot,
-// so the anchored, local and world positions are three views of one thing, and any of them may be set. A node
-// without a Rect passes its parent's rectangle on to its children.
+// Gives a node a rectangle, fastened to its parent's by anchors. The node's position is the rectangle's
+// pivot, so the anchored, local and world positions are three views of one thing, and any of them may be set.
+// A node without a Rect passes its parent's rectangle on to its children.
 //
 //     <Rect anchor="top-left" at="20,-20" size="200,44"/>
 //     <Rect anchor="fill" margin="16,8"/>
@@ -51,7 +51,7 @@ public:
     void Load(const Properties& properties) override;
     void SetAnimated(std::string_view property, const Vec4& value) override;  // "at", "size"
     void OnAttached() override;
-    void OnReparented(bool keptInPlace) override;
+    void OnParentChanged(bool keptWorldPose) override;
 
 private:
     Vec2 MarginOffset(const Insets& margin) const;

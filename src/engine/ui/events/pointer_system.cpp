@@ -62,8 +62,8 @@ bool PointerSystem::IsHovered(const Node& node) const {
 }
 
 bool PointerSystem::IsPressed(const Node& node) const {
-    return std::ranges::any_of(pointers,
-                               [&](const auto& entry) { return entry.second.pressed && entry.second.IsOver(node); });
+    return std::ranges::any_of(
+        pointers, [&](const auto& entry) { return entry.second.pressed && entry.second.IsOver(node); });
 }
 
 void PointerSystem::DeliverInput() {
@@ -123,7 +123,8 @@ void PointerSystem::Press(Pointer& pointer) {
     pointer.dragged = NearestThat(&PointerHandler::TakesDrags, pointer.hovered);
     pointer.isDragging = false;
 
-    if (focused != pointer.pressed) Tell(std::exchange(focused, pointer.pressed), &PointerHandler::OnFocusLost);
+    if (focused != pointer.pressed)
+        Tell(std::exchange(focused, pointer.pressed), &PointerHandler::OnFocusLost);
     Tell(pointer.pressed, &PointerHandler::OnPointerDown, pointer.event);
 }
 

@@ -13,7 +13,7 @@ class Canvas;
 // Turns the mouse and the fingers of each frame into events for the pointer handlers under them.
 class PointerSystem : public System {
 public:
-    void Add(Canvas& canvas) { canvases.emplace_back(canvas); }
+    void Add(Ref<Canvas> canvas) { canvases.push_back(std::move(canvas)); }
 
     // The topmost node of all canvases that takes the pointer at a screen point.
     Ref<Node> NodeAt(Vec2 screenPoint) const;

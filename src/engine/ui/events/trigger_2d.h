@@ -8,8 +8,8 @@
 
 namespace engine {
 
-// Tells, each physics step, which other triggers have begun or ceased to overlap its node's rectangle, however
-// that is turned. Only a trigger that somebody listens to does any work.
+// Tells, each physics step, which other triggers have begun or ceased to overlap its node's rectangle,
+// however that is turned. Only a trigger that somebody listens to does any work.
 //
 //     <Trigger2D/>
 class Trigger2D : public Component {

@@ -94,7 +94,8 @@ void Image::AddSlices(Patch& patch, const Area& area) const {
     const Insets& slice = sprite->slice;
     // Borders that would overlap shrink together.
     const Vec2 scale = glm::min(Vec2(borderScale), area.Size() / glm::max(slice.Total(), 1e-3f));
-    const std::array lines{area.min, area.min + slice.Low() * scale, area.max - slice.High() * scale, area.max};
+    const std::array lines{area.min, area.min + slice.Low() * scale, area.max - slice.High() * scale,
+                           area.max};
     const std::array uvs{sprite->uvs.min, sprite->uvs.At(slice.Low() / sprite->size),
                          sprite->uvs.At(1.0f - slice.High() / sprite->size), sprite->uvs.max};
 
@@ -117,12 +118,24 @@ Patch Image::Filled(const Patch& whole, const Area& area) const {
         AddWithin(patch, whole, {{centre + direction * area.Size() * (amount - 0.5f), -direction}});
     };
     switch (fill.value_or(Fill::Right)) {
-        case Fill::Right: growToward({1, 0}); break;
-        case Fill::Left: growToward({-1, 0}); break;
-        case Fill::Up: growToward({0, 1}); break;
-        case Fill::Down: growToward({0, -1}); break;
-        case Fill::Clockwise: AddSector(patch, whole, centre, fillStartDegrees, fillStartDegrees + turn); break;
-        case Fill::Counterclockwise: AddSector(patch, whole, centre, fillStartDegrees - turn, fillStartDegrees); break;
+        case Fill::Right:
+            growToward({1, 0});
+            break;
+        case Fill::Left:
+            growToward({-1, 0});
+            break;
+        case Fill::Up:
+            growToward({0, 1});
+            break;
+        case Fill::Down:
+            growToward({0, -1});
+            break;
+        case Fill::Clockwise:
+            AddSector(patch, whole, centre, fillStartDegrees, fillStartDegrees + turn);
+            break;
+        case Fill::Counterclockwise:
+            AddSector(patch, whole, centre, fillStartDegrees - turn, fillStartDegrees);
+            break;
     }
     return patch;
 }

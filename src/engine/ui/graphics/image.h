@@ -11,7 +11,8 @@ namespace engine {
 //     <Image color="black 0.6"/>
 //     <Image sprite="Common/ring" fill="clockwise" amount="0.25"/>
 //
-//     fill         shows only `amount` of it, growing toward the right, left, up or down, or turning clockwise
+//     fill         shows only `amount` of it, growing toward the right, left, up or down, or turning
+//     clockwise
 //                  or counterclockwise from `fillStart` (degrees clockwise from the top)
 //     keepAspect   "true" fits the sprite inside the rectangle instead of stretching it
 //     border       scales the border of a nine-sliced sprite

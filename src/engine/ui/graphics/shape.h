@@ -25,7 +25,7 @@ using Quad = std::array<Corner, 4>;
 struct Patch {
     std::shared_ptr<Texture> texture;  // none: a plain colour
     std::optional<Color> color;        // instead of the graphic's own, whose alpha still counts
-    bool opaque = false;  // the texture hides all that is behind it
+    bool opaque = false;               // the texture hides all that is behind it
     std::vector<Quad> quads;
     Area bounds = Area::Nothing();
 

@@ -39,7 +39,8 @@ Sprites ReadAtlas(const std::filesystem::path& folder) {
         pages.push_back(Texture::Load((folder / name).replace_extension().string(), {.mipmaps = true}));
     }
     Sprites sprites;
-    for (const auto& entry : index.at("sprites")) sprites.push_back(ReadEntry(entry, pages.at(entry.at("page"))));
+    for (const auto& entry : index.at("sprites"))
+        sprites.push_back(ReadEntry(entry, pages.at(entry.at("page"))));
     return sprites;
 }
 

@@ -29,7 +29,8 @@ public:
     // How far the character moves the pen, in font sizes.
     float Advance(char32_t character);
 
-    // `shiftPixels` moves the outline to the right by a fraction of a pixel, to keep small text evenly spaced.
+    // `shiftPixels` moves the outline to the right by a fraction of a pixel, to keep small text evenly
+    // spaced.
     GlyphBitmap Rasterise(char32_t character, float sizePixels, float shiftPixels, bool italic);
 
 private:

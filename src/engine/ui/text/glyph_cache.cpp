@@ -10,9 +10,9 @@ namespace engine {
 namespace {
 
 constexpr int pagePixels = 1024;
-constexpr int gapPixels = 2;             // keeps a glyph's transparent rim clear of its neighbours
-constexpr float largestPixels = 256;     // beyond this, text is magnified
-constexpr float smallPixels = 20;        // below this, a fraction of a pixel between letters shows
+constexpr int gapPixels = 2;          // keeps a glyph's transparent rim clear of its neighbours
+constexpr float largestPixels = 256;  // beyond this, text is magnified
+constexpr float smallPixels = 20;     // below this, a fraction of a pixel between letters shows
 constexpr int shiftsPerPixel = 4;
 
 // Light text on a dark ground looks thinner than it is, most of all where a stroke misses the pixel grid.
@@ -53,8 +53,8 @@ Shape GlyphCache::MakeShape(const TextLayout& layout, Vec2 origin, Vec2 alignmen
         if (shape.empty() || shape.back().texture != glyph.page || shape.back().color != color) {
             shape.push_back({.texture = glyph.page, .color = color});
         }
-        shape.back().AddRectangle({(pixel + glyph.pixels.min) / density, (pixel + glyph.pixels.max) / density},
-                                  glyph.uvs);
+        shape.back().AddRectangle(
+            {(pixel + glyph.pixels.min) / density, (pixel + glyph.pixels.max) / density}, glyph.uvs);
     }
     return shape;
 }

@@ -7,8 +7,8 @@
 
 namespace engine {
 
-// Shows a text in its rectangle, sharp at any scale. It wraps, and shrinks when it still does not fit; along a
-// side of length zero it has all the room it wants. "\n" breaks a line, and <color=#rrggbbaa>...</color>
+// Shows a text in its rectangle, sharp at any scale. It wraps, and shrinks when it still does not fit; along
+// a side of length zero it has all the room it wants. "\n" breaks a line, and <color=#rrggbbaa>...</color>
 // colours a run.
 //
 //     <Text text="Start" size="24" color="cyan" align="left" bold="true"/>

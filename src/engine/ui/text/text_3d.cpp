@@ -38,19 +38,22 @@ void Text3D::SetText(std::string value) {
 
 Bounds Text3D::WorldBounds() const {
     const Vec2 size = layout.Size();
-    return Bounds{Vec3(-size * alignment, 0), Vec3(size * (1.0f - alignment), 0)}.Transformed(GetNode().WorldMatrix());
+    return Bounds{Vec3(-size * alignment, 0), Vec3(size * (1.0f - alignment), 0)}.Transformed(
+        GetNode().WorldMatrix());
 }
 
 const Shape& Text3D::ShapeSeenBy(const Camera& camera) {
     const Node& node = GetNode();
     const Vec3 upright = camera.GetNode().Up() * style.size * std::abs(node.Scale().y);
-    const float shown = camera.WorldToScreen(node.Position() + upright).y - camera.WorldToScreen(node.Position()).y;
+    const float shown =
+        camera.WorldToScreen(node.Position() + upright).y - camera.WorldToScreen(node.Position()).y;
     const float limited = shown > fewestPixels ? std::min(shown, mostPixels) : fewestPixels;
     const unsigned pixels = std::bit_ceil(static_cast<unsigned>(limited));
 
     const auto [entry, isNew] = shapes.try_emplace(pixels);
     if (isNew) {
-        entry->second = GlyphCache::Shared().MakeShape(layout, Vec2(0), alignment, static_cast<float>(pixels) / style.size);
+        entry->second = GlyphCache::Shared().MakeShape(layout, Vec2(0), alignment,
+                                                       static_cast<float>(pixels) / style.size);
     }
     return entry->second;
 }

@@ -19,7 +19,7 @@ namespace {
 const ComponentType<Dropdown> dropdownType("Dropdown");
 
 constexpr float mostItemsInView = 6.5f;  // the half shows that there are more
-constexpr float gap = 4;                 // from the drop-down to its list, and from the list's edge to an item
+constexpr float gap = 4;  // from the drop-down to its list, and from the list's edge to an item
 constexpr float textIndent = 12;
 constexpr float restingAlpha = 0.2f;  // of the chosen item's: enough for the pointer to light an item up
 

@@ -75,7 +75,8 @@ Area ScrollView::ContentArea() const {
     return ToAncestor(&content->GetNode(), GetNode()).Apply(content->GetArea());
 }
 
-// How far the content may move each way from where it is. Content smaller than the view keeps to the top left.
+// How far the content may move each way from where it is. Content smaller than the view keeps to the top
+// left.
 Area ScrollView::AllowedMoves() const {
     const Area view = Rect::AreaOf(&GetNode());
     const Area shown = ContentArea();
@@ -94,7 +95,8 @@ Vec2 ScrollView::Overshoot() const {
 void ScrollView::MoveContent(Vec2 distance) {
     const Placement fromParent = ToAncestor(content->GetNode().ParentPointer(), GetNode());
     if (distance == Vec2(0) || fromParent.IsFlat()) return;
-    content->SetAnchoredPosition(content->AnchoredPosition() + fromParent.Inverse().Apply(fromParent.origin + distance));
+    content->SetAnchoredPosition(content->AnchoredPosition() +
+                                 fromParent.Inverse().Apply(fromParent.origin + distance));
 }
 
 Vec2 ScrollView::NormalizedPosition() const {
@@ -145,7 +147,8 @@ void ScrollView::OnWheel(const PointerEvent& event) {
     if (!content) return;
     const Vec2 direction = scrolls.y ? Vec2(0, -1) : Vec2(1, 0);
     const Area moves = AllowedMoves();
-    wheelTravel = Along(glm::clamp(wheelTravel + direction * event.wheelNotches * unitsPerNotch, moves.min, moves.max));
+    wheelTravel =
+        Along(glm::clamp(wheelTravel + direction * event.wheelNotches * unitsPerNotch, moves.min, moves.max));
     velocity = Vec2(0);
 }
 
