@@ -5,29 +5,29 @@
 #include <random>
 #include <thread>
 
-#include "nvvideo/outlet.h"
+#include "nvvideo/drone.h"
 #include "nvvideo/practice/airframe.h"
 #include "nvvideo/practice/picture/camera.h"
 
 namespace nvvideo {
 
 // A simulated drone at the far end of the link. One thread flies it and sends its telemetry, another films
-// what it sees; or the caller does both, step by step. Its public functions are for one thread.
-class PracticeDrone {
+// what it sees; or the caller does both, step by step.
+class PracticeDrone final : public Drone {
 public:
-    Outlet frames;
-    Outlet serial;
+    Outlet& Frames() override { return frames; }
+    Outlet& Serial() override { return serial; }
 
-    void Open();
-    void Close();
-    void StartVideo();
-    void StopVideo();
+    void Open() override;
+    void Close() override;
+    void StartVideo() override;
+    void StopVideo() override;
 
     void SetChannels(const Channels& value);
     void SetInRange(bool value);
-    void EnableLink(bool value);
-    bool IsLinked() const;
-    bool IsVideoStalled() const;
+    void EnableLink(bool value) override;
+    bool IsLinked() const override;
+    bool IsVideoStalled() const override;
     Pose GetPose() const;
 
     void UseCallersClock() { onCallersClock = true; }
@@ -39,6 +39,9 @@ private:
     void Fly(double now);
     void Film(double now);
     void SendInChunks(std::span<const std::uint8_t> bytes);
+
+    Outlet frames;
+    Outlet serial;
 
     mutable std::mutex mutex;  // guards this group, and is never held during a callback
     Airframe airframe;

@@ -1,0 +1,113 @@
+#include "nvvideo/stream/video_source.h"
+
+#include "nvvideo/stream/feed.h"
+
+namespace nvvideo {
+namespace {
+
+// Keeps a corrupt header from asking for gigabytes.
+constexpr std::int64_t mostPixels = 4096 * 4096;
+
+// How long a packet that is out of order is waited for.
+constexpr int reorderMicroseconds = 20'000;
+
+// Room for the burst of packets that a key frame is.
+constexpr int socketBufferBytes = 2 << 20;
+
+constexpr double usualFrameSeconds = 1. / 30;
+
+}  // namespace
+
+VideoSource::VideoSource(const VideoAddress& address, std::stop_token stop)
+    : isFile(address.isFile), stop(std::move(stop)), deadline(Clock::now() + longestSilence) {
+    av_log_set_level(AV_LOG_QUIET);  // its messages quote the address, password and all
+    Open(address.url);
+    if (isFile) Check(avformat_find_stream_info(input.get(), nullptr));
+}
+
+void VideoSource::Open(const std::string& url) {
+    AVFormatContext* context = ffmpeg::Own(avformat_alloc_context()).release();
+    context->interrupt_callback = {[](void* opaque) -> int {
+                                       const auto& self = *static_cast<VideoSource*>(opaque);
+                                       return self.stop.stop_requested() || Clock::now() > self.deadline;
+                                   },
+                                   this};
+    AVDictionary* options = nullptr;
+    av_dict_set(&options, "protocol_whitelist", isFile ? "file" : "tcp,udp,rtp", 0);
+    if (!isFile) {
+        context->flags |= AVFMT_FLAG_NOBUFFER;
+        context->max_delay = reorderMicroseconds;
+        av_dict_set(&options, "allowed_media_types", "video", 0);
+        av_dict_set_int(&options, "buffer_size", socketBufferBytes, 0);
+        av_dict_set_int(&options, "fifo_size", 0, 0);  // no queue, and no thread to fill it
+        av_dict_set_int(&options, "scan_all_pmts", 0, 0);
+    }
+    const int result = avformat_open_input(&context, url.c_str(), nullptr, &options);  // frees it on failure
+    av_dict_free(&options);
+    input.reset(context);
+    Check(result);
+}
+
+const AVFrame* VideoSource::NextPicture() {
+    // The decoder's errors mean damaged data, which the next key frame mends.
+    while (!decoder || avcodec_receive_frame(decoder.get(), picture.get()) < 0) {
+        if (hasEnded || stop.stop_requested()) return nullptr;
+        FeedDecoder();
+    }
+    if (isFile) WaitUntilDue();
+    return picture.get();
+}
+
+void VideoSource::FeedDecoder() {
+    deadline = Clock::now() + longestSilence;
+    av_packet_unref(packet.get());
+    const int result = av_read_frame(input.get(), packet.get());
+    if (result == AVERROR_EOF) {
+        hasEnded = true;
+        if (decoder) avcodec_send_packet(decoder.get(), nullptr);  // asks for the pictures it has held back
+        return;
+    }
+    if (result == AVERROR(EAGAIN)) return;
+    Check(result);
+
+    // Without probing, the streams are known only as their packets arrive.
+    AVStream& owner = *input->streams[packet->stream_index];
+    const bool isCoverArt = (owner.disposition & AV_DISPOSITION_ATTACHED_PIC) != 0;
+    if (!decoder && owner.codecpar->codec_type == AVMEDIA_TYPE_VIDEO && !isCoverArt) StartDecoder(owner);
+    if (&owner == stream) avcodec_send_packet(decoder.get(), packet.get());
+}
+
+void VideoSource::StartDecoder(AVStream& video) {
+    const AVCodec* codec = avcodec_find_decoder(video.codecpar->codec_id);
+    if (!codec) Check(AVERROR_DECODER_NOT_FOUND);
+    decoder = ffmpeg::Own(avcodec_alloc_context3(codec));
+    Check(avcodec_parameters_to_context(decoder.get(), video.codecpar));
+    decoder->max_pixels = mostPixels;
+    decoder->thread_count = 1;  // each further one holds back a picture
+    if (!isFile) decoder->flags |= AV_CODEC_FLAG_LOW_DELAY;
+    Check(avcodec_open2(decoder.get(), codec, nullptr));
+    stream = &video;
+}
+
+void VideoSource::WaitUntilDue() {
+    const std::int64_t timestamp = picture->best_effort_timestamp;
+    const AVRational rate = av_guess_frame_rate(input.get(), stream, picture.get());
+    double gap = rate.num > 0 && rate.den > 0 ? 1 / av_q2d(rate) : usualFrameSeconds;
+    if (timestamp != AV_NOPTS_VALUE && lastTimestamp != AV_NOPTS_VALUE && timestamp > lastTimestamp) {
+        gap = (static_cast<double>(timestamp) - static_cast<double>(lastTimestamp)) * av_q2d(stream->time_base);
+    }
+    lastTimestamp = timestamp;
+
+    // A jump in the timestamps is not waited out, and a hold-up not made up for.
+    const std::chrono::duration<double> wait(std::min(gap, 1.));
+    if (Clock::now() - due > std::chrono::seconds(1)) due = Clock::now();
+    due += std::chrono::duration_cast<Clock::duration>(wait);
+    PauseUntil(stop, due);
+}
+
+void VideoSource::Check(int result) const {
+    if (result < 0 && Clock::now() > deadline) throw std::runtime_error("it does not answer");
+    ffmpeg::Check(result);
+}
+
+}  // namespace nvvideo

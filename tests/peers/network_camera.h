@@ -1,0 +1,37 @@
+#pragma once
+
+#include <vector>
+#include <mutex>
+#include <thread>
+
+#include "nvvideo/pause.h"
+#include "peers/loopback.h"
+#include "peers/test_card.h"
+
+namespace peers {
+
+// A camera on loopback that films test cards in real time for as long as it lives. It is an RTSP server for
+// one viewer, or sends MPEG-TS over UDP whether or not anybody watches.
+class NetworkCamera {
+public:
+    enum class Protocol { Rtsp, Udp };
+
+    NetworkCamera(Protocol protocol, const Port& port, const CardFormat& format = {});
+
+    static std::string Url(Protocol protocol, const Port& port);
+
+    // When a picture was taken, before it was encoded.
+    nvvideo::Clock::time_point TakenAt(int number) const;
+
+private:
+    void Serve(const std::stop_token& stop, const Descriptor& listener);
+    void Film(CardEncoder& encoder, const std::stop_token& stop);
+
+    CardFormat format;
+    mutable std::mutex mutex;
+    std::vector<nvvideo::Clock::time_point> takenAt;
+    nvvideo::Clock::time_point due;
+    std::jthread thread;
+};
+
+}  // namespace peers

@@ -1,0 +1,137 @@
+#include "peers/test_card.h"
+
+#include <algorithm>
+
+#include "nvvideo/nvvideo.h"
+#include "nvvideo/stream/ffmpeg.h"
+
+extern "C" {
+#include <libavutil/opt.h>
+}
+
+namespace peers {
+namespace {
+
+using namespace nvvideo::ffmpeg;
+
+constexpr int numberBits = 20;
+
+// A place on the card, as shares of its width and height.
+struct Place {
+    double x, y;
+};
+
+const std::uint8_t* PixelAt(const std::uint8_t* frame, Place place) {
+    const auto row = static_cast<std::ptrdiff_t>(place.y * nvvideo::frameHeight);
+    return frame + 4 * (row * nvvideo::frameWidth + static_cast<int>(place.x * nvvideo::frameWidth));
+}
+
+// Paints in the colour space of high-definition television.
+void Fill(AVFrame& picture, Place from, Place to, Rgb colour) {
+    const auto [r, g, b] = colour;
+    const double luma = 0.2126 * r + 0.7152 * g + 0.0722 * b;
+    const double values[] = {16 + luma * 219 / 255, 128 + (b - luma) / 1.8556 * 224 / 255,
+                             128 + (r - luma) / 1.5748 * 224 / 255};
+    for (int plane = 0; plane < 3; ++plane) {
+        const int width = picture.width >> (plane > 0);
+        const int height = picture.height >> (plane > 0);
+        for (auto y = static_cast<std::ptrdiff_t>(from.y * height); y < static_cast<int>(to.y * height); ++y) {
+            std::uint8_t* row = picture.data[plane] + y * picture.linesize[plane];
+            std::fill(row + static_cast<int>(from.x * width), row + static_cast<int>(to.x * width),
+                      static_cast<std::uint8_t>(std::lround(values[plane])));
+        }
+    }
+}
+
+Place QuarterCorner(int quarter) {
+    return {quarter % 2 == 0 ? 0 : 0.5, quarter < 2 ? 0 : 0.5};
+}
+
+void PaintCard(AVFrame& picture, int number) {
+    for (int quarter = 0; quarter < 4; ++quarter) {
+        const Place corner = QuarterCorner(quarter);
+        Fill(picture, corner, {corner.x + 0.5, corner.y + 0.5}, quarterColours[quarter]);
+    }
+    for (int bit = 0; bit < numberBits; ++bit) {
+        const int grey = (number >> bit & 1) * 255;
+        Fill(picture, {1. * bit / numberBits, 0.45}, {(bit + 1.) / numberBits, 0.55}, {grey, grey, grey});
+    }
+}
+
+Owned<AVCodecContext> OpenEncoder(const CardFormat& format) {
+    const AVCodec* h264 = avcodec_find_encoder_by_name("libx264");
+    if (!h264) Check(AVERROR_ENCODER_NOT_FOUND);
+    auto encoder = Own(avcodec_alloc_context3(h264));
+    encoder->width = format.width;
+    encoder->height = format.height;
+    encoder->time_base = {1, format.framesPerSecond};
+    encoder->framerate = {format.framesPerSecond, 1};
+    encoder->gop_size = format.keyFrameInterval;
+    encoder->pix_fmt = AV_PIX_FMT_YUV420P;
+    encoder->colorspace = AVCOL_SPC_BT709;
+    encoder->thread_count = 1;
+    Check(av_opt_set(encoder->priv_data, "preset", "ultrafast", 0));
+    Check(av_opt_set(encoder->priv_data, "tune", "zerolatency", 0));
+    Check(avcodec_open2(encoder.get(), h264, nullptr));
+    return encoder;
+}
+
+}  // namespace
+
+Rgb QuarterColour(const std::uint8_t* frame, int quarter) {
+    const Place corner = QuarterCorner(quarter);
+    const std::uint8_t* pixel = PixelAt(frame, {corner.x + 0.25, corner.y + 0.25});
+    return {pixel[0], pixel[1], pixel[2]};
+}
+
+int PictureNumber(const std::uint8_t* frame) {
+    int number = 0;
+    for (int bit = 0; bit < numberBits; ++bit) {
+        if (*PixelAt(frame, {(bit + 0.5) / numberBits, 0.5}) > 127) number |= 1 << bit;
+    }
+    return number;
+}
+
+struct CardEncoder::Codec {
+    Owned<AVCodecContext> encoder;
+    Owned<AVFrame> picture = Own(av_frame_alloc());
+    Owned<AVPacket> packet = Own(av_packet_alloc());
+    AVFormatContext* output = nullptr;
+};
+
+CardEncoder::CardEncoder(const CardFormat& format, const std::string& container, const std::string& url)
+    : codec(std::make_unique<Codec>()) {
+    av_log_set_level(AV_LOG_QUIET);
+    auto& [encoder, picture, packet, output] = *codec;
+    encoder = OpenEncoder(format);
+    picture->width = format.width;
+    picture->height = format.height;
+    picture->format = encoder->pix_fmt;
+    Check(av_frame_get_buffer(picture.get(), 0));
+
+    Check(avformat_alloc_output_context2(&output, nullptr, container.c_str(), url.c_str()));
+    AVStream* stream = avformat_new_stream(output, nullptr);
+    Check(avcodec_parameters_from_context(stream->codecpar, encoder.get()));
+    output->flush_packets = 1;
+    Check(avio_open(&output->pb, url.c_str(), AVIO_FLAG_WRITE));
+    Check(avformat_write_header(output, nullptr));
+}
+
+CardEncoder::~CardEncoder() {
+    av_write_trailer(codec->output);
+    avio_closep(&codec->output->pb);
+    avformat_free_context(codec->output);
+}
+
+void CardEncoder::Write(int number) {
+    auto& [encoder, picture, packet, output] = *codec;
+    Check(av_frame_make_writable(picture.get()));
+    PaintCard(*picture, number);
+    picture->pts = number;
+    Check(avcodec_send_frame(encoder.get(), picture.get()));
+    Check(avcodec_receive_packet(encoder.get(), packet.get()));
+    av_packet_rescale_ts(packet.get(), encoder->time_base, output->streams[0]->time_base);
+    av_write_frame(output, packet.get());  // fails when nobody is watching, which is no concern of a camera
+}
+
+}  // namespace peers

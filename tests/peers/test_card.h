@@ -1,0 +1,41 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace peers {
+
+using Rgb = std::array<int, 3>;
+
+// The test card has four coloured quarters, and across its middle a band that spells the picture's number.
+// Quarters count like reading: top left first.
+constexpr std::array<Rgb, 4> quarterColours = {{{200, 40, 40}, {40, 180, 60}, {40, 60, 200}, {220, 200, 40}}};
+
+// Both read a frame as the drone link delivers it.
+Rgb QuarterColour(const std::uint8_t* frame, int quarter);
+int PictureNumber(const std::uint8_t* frame);
+
+struct CardFormat {
+    int width = 1280;
+    int height = 720;
+    int framesPerSecond = 30;
+    int keyFrameInterval = 15;
+};
+
+// Encodes test cards as H.264, set up as a drone's camera would be, and writes them wherever FFmpeg can.
+class CardEncoder {
+public:
+    CardEncoder(const CardFormat& format, const std::string& container, const std::string& url);
+    ~CardEncoder();
+
+    void Write(int number);
+
+private:
+    struct Codec;
+
+    std::unique_ptr<Codec> codec;
+};
+
+}  // namespace peers
