@@ -2,6 +2,7 @@
 
 #include <csignal>
 #include <thread>
+#include <utility>
 
 #include <SDL.h>
 #include <fmt/format.h>
@@ -46,11 +47,15 @@ void QuitOnSignals() {
 
 }  // namespace
 
-DesktopHost::DesktopHost(const Options& options) : window(options.window) {
+DesktopHost::DesktopHost(const Options& options) : link(options.realDrone), window(options.window), joysticks(options.axes) {
     UseDataFolder(options.dataFolder);
     engine::Resources::SetFolder(Application::PackagedFolder());
     Application::SetBrowser(OpenInBrowser);
     FitToWindow();
+    if (!options.realDrone) {
+        fmt::print("Flying the practice drone.\n\n{}", RemoteControl::instructions);
+        std::fflush(stdout);
+    }
     engine::Graphics::Start();
 }
 
@@ -68,6 +73,7 @@ void DesktopHost::Run() {
         HandleEvents();
         FitToWindow();
         world.RunFrame();
+        TendDrone();
         engine::Graphics::Present();
         window.ShowFrame();
         WaitForNextFrame();
@@ -87,6 +93,14 @@ void DesktopHost::FitToWindow() {
     const glm::ivec2 pixels = window.PixelSize();
     engine::Screen::Resize(pixels.x, pixels.y);
     input.SetWindowSize(window.Size(), pixels);
+}
+
+// After the frame, when the engine has taken in the keys.
+void DesktopHost::TendDrone() {
+    const auto now = std::chrono::steady_clock::now();
+    const std::chrono::duration<float> passed = now - std::exchange(droneTendedAt, now);
+    link.Steer(remote.Update(passed.count(), joysticks.Read()));
+    link.Update(passed.count());
 }
 
 void DesktopHost::WaitForNextFrame() {

@@ -2,7 +2,10 @@
 
 #include "host/frame_pacer.h"
 #include "host/input_events.h"
+#include "host/link/drone_link.h"
 #include "host/options.h"
+#include "host/remote/joysticks.h"
+#include "host/remote/remote_control.h"
 #include "host/window.h"
 
 namespace host {
@@ -20,10 +23,15 @@ public:
 private:
     void HandleEvents();
     void FitToWindow();
+    void TendDrone();
     void WaitForNextFrame();
 
+    DroneLink link;  // first, so that a mistake in an address is told before a window opens
     Window window;
     InputEvents input;
+    Joysticks joysticks;
+    RemoteControl remote;
+    std::chrono::steady_clock::time_point droneTendedAt = std::chrono::steady_clock::now();
     FramePacer pacer;
 };
 

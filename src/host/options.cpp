@@ -6,6 +6,8 @@
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
+#include "host/remote/remote_control.h"
+
 namespace host {
 namespace {
 
@@ -43,6 +45,34 @@ void AddWindowOptions(CLI::App& app, Options& options) {
     app.add_flag("--fullscreen", options.window.fullscreen, "Fill the screen");
 }
 
+void ReadAxes(const std::string& text, Options& options) {
+    options.axes = AxisOrder::Parse(text);
+    if (!options.axes) throw CLI::ValidationError("--axes", "give each of A, E, T and R once, like TAeR");
+}
+
+void AddControlOptions(CLI::App& app, Options& options) {
+    app.add_option_function<std::string>(
+           "--axes", [&](const std::string& text) { ReadAxes(text, options); },
+           "Channel order of a radio transmitter: Aileron, Elevator, Throttle, Rudder.\n"
+           "Lower case inverts a channel, _ passes over an axis")
+        ->type_name("ORDER")
+        ->default_str(std::string(AxisOrder::usual));
+    app.footer(std::string(RemoteControl::instructions));
+}
+
+void AddDroneOptions(CLI::App& app, DroneSources& sources) {
+    auto* video = app.add_option("--video", sources.video, "A real drone's video: rtsp://..., udp://... or a file");
+    auto* telemetry = app.add_option("--telemetry", sources.telemetry,
+                                     "A real drone's telemetry: tcp://HOST:PORT or /dev/DEVICE[:BAUD]");
+    video->type_name("URL")->needs(telemetry);
+    telemetry->type_name("ADDRESS")->needs(video);
+}
+
+// A complaint quotes the words it is about, and a URL among them may hold a password.
+std::string WithoutUrls(const std::string& complaint) {
+    return std::regex_replace(complaint, std::regex(R"(://\S+)"), "://...");
+}
+
 }  // namespace
 
 std::variant<Options, int> ParseOptions(int argc, const char* const* argv) {
@@ -53,15 +83,19 @@ std::variant<Options, int> ParseOptions(int argc, const char* const* argv) {
         ->type_name("DIR")
         ->default_str(options.dataFolder.string());
     AddWindowOptions(app, options);
+    AddControlOptions(app, options);
+    DroneSources sources;
+    AddDroneOptions(app, sources);
 
     try {
         app.parse(argc, argv);
     } catch (const CLI::Success& answered) {
         return app.exit(answered);
     } catch (const CLI::ParseError& mistake) {
-        fmt::print(stderr, "norvane-fpv: {} (try --help)\n", mistake.what());
+        fmt::print(stderr, "norvane-fpv: {} (try --help)\n", WithoutUrls(mistake.what()));
         return usageExitCode;
     }
+    if (app.count("--video") > 0) options.realDrone = sources;
     return options;
 }
 

@@ -1,9 +1,12 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <variant>
 
 #include "engine/platform/application.h"
+#include "host/link/drone_link.h"
+#include "host/remote/axis_order.h"
 
 namespace host {
 
@@ -11,6 +14,8 @@ namespace host {
 struct Options {
     std::filesystem::path dataFolder;
     engine::Resolution window{1136, 640};
+    std::optional<DroneSources> realDrone;
+    std::optional<AxisOrder> axes;
 };
 
 // The options, or the exit code when the command line has been answered already: help, the version, or

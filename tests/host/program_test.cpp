@@ -63,6 +63,10 @@ TEST_F(ProgramTest, WhatKeepsItFromStartingIsToldInOneLine) {
     const Case cases[] = {
         {{"--sizzle"}, nullptr, "--help"},
         {{"--size", "0x99999"}, nullptr, "1280x720"},
+        {{"--axes", "AET"}, nullptr, "TAeR"},
+        {{"--video", "rtsp://drone/live"}, nullptr, "--telemetry"},
+        {{"--video", "rtsp://drone/live", "--telemetry", "drone"}, nullptr, "tcp://HOST:PORT"},
+        {{"--vidoe", "rtsp://pilot:hunter2@drone/live"}, nullptr, "rtsp://... "},
         {{}, nullptr, "DISPLAY"},
         {{}, "dummy", "OpenGL ES 3"},
         {{"--data-dir", "errors.txt/profile"}, "offscreen", "--data-dir"},

@@ -7,7 +7,6 @@
 #include "engine/input/input.h"
 #include "engine/math/random.h"
 #include "engine/platform/application.h"
-#include "engine/platform/host_activity.h"
 #include "engine/scene/clock.h"
 
 namespace support {
@@ -19,10 +18,6 @@ Driver::Driver() {
     Resources::SetFolder(Application::PackagedFolder());
     UseDataFolder(temporaryFolder.Path());
     Application::SetBrowser([this](const std::string& url) { openedUrls.push_back(url); });
-    HostActivity::Offer("TryConnectVFSerial", [](HostActivity::Bytes) {
-        HostActivity::Send("VideoStream", "connectVFSerialSuccessCB");
-        return false;
-    });
     Clock::Reset([this] { return now; });
     Random::Seed(1);
     world = std::make_unique<World>();
@@ -43,7 +38,9 @@ const std::filesystem::path& Driver::DataFolder() const {
 }
 
 void Driver::EnableDrawing() {
-    if (!context) context = std::make_unique<OffscreenContext>();
+    if (context) return;
+    context = std::make_unique<OffscreenContext>();
+    drone.ShowPicture();
 }
 
 void Driver::Start() {
@@ -59,6 +56,7 @@ void Driver::RunFrames(int count) {
     if (!world) throw DriverError("the game has quit");
     for (int frame = 0; frame < count; ++frame) {
         now += frameSeconds;
+        drone.Step(frameSeconds);
         world->RunFrame();
     }
 }

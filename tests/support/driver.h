@@ -12,6 +12,7 @@
 #include "engine/render/gpu/offscreen_context.h"
 #include "engine/render/screen.h"
 #include "engine/scene/world.h"
+#include "support/drone_rig.h"
 #include "support/temporary_folder.h"
 
 namespace support {
@@ -78,6 +79,10 @@ public:
     // Takes effect with the next frame.
     void HoldKey(engine::Key key, bool down = true);
     void Type(std::string text);
+
+    // --- The drone: its sticks, its remote buttons, its link and its picture
+
+    DroneRig drone;
 
 private:
     TemporaryFolder temporaryFolder;

@@ -92,11 +92,11 @@ Pose PracticeDrone::GetPose() const {
 
 void PracticeDrone::Step(double seconds, bool drawFrames) {
     if (!onCallersClock || !isOpen) return;
-    const double before = callersSeconds;
     callersSeconds += seconds;
     while (steps < Beats(callersSeconds, stepsPerSecond))
         Fly(static_cast<double>(steps + 1) / stepsPerSecond);
-    if (drawFrames && Beats(callersSeconds, framesPerSecond) > Beats(before, framesPerSecond)) {
+    if (const auto beat = Beats(callersSeconds, framesPerSecond); drawFrames && beat > lastFrameBeat) {
+        lastFrameBeat = beat;
         Film(callersSeconds);
     }
 }

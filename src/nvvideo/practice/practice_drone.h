@@ -61,6 +61,7 @@ private:
 
     bool onCallersClock = false;
     double callersSeconds = 0;
+    std::int64_t lastFrameBeat = 0;
 
     // Last, so that they have ended before anything they use is destroyed.
     std::jthread flightThread;

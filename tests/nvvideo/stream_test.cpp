@@ -1,0 +1,287 @@
+#include <mutex>
+#include <numeric>
+#include <random>
+
+#include <gmock/gmock.h>
+
+#include "engine/platform/main_thread.h"
+#include "engine/scene/log.h"
+#include "host/link/drone_link.h"
+#include "peers/network_camera.h"
+#include "peers/telemetry_peer.h"
+#include "support/link_listener.h"
+#include "support/temporary_folder.h"
+
+namespace nvvideo {
+namespace {
+
+using namespace std::chrono_literals;
+using namespace testing;
+using peers::NetworkCamera;
+using peers::TelemetryPeer;
+using Protocol = NetworkCamera::Protocol;
+using Bytes = std::vector<std::uint8_t>;
+
+constexpr peers::CardFormat smallCard{320, 180, 30, 5};
+
+// What the library's threads have delivered.
+struct Inbox {
+    std::mutex mutex;
+    Bytes serial;
+    Bytes frame;
+    std::vector<int> pictureNumbers;
+} inbox;
+
+template <class Item>
+Item Read(const Item& item) {
+    const std::scoped_lock lock(inbox.mutex);
+    return item;
+}
+
+void OnFrame(const std::uint8_t* data, std::int32_t size) {
+    ASSERT_EQ(size, frameBytes);
+    const std::scoped_lock lock(inbox.mutex);
+    inbox.frame.assign(data, data + size);
+    inbox.pictureNumbers.push_back(peers::PictureNumber(data));
+}
+
+void OnSerial(const std::uint8_t* data, std::int32_t size) {
+    const std::scoped_lock lock(inbox.mutex);
+    inbox.serial.insert(inbox.serial.end(), data, data + size);
+}
+
+// The host's link with the real drone's library behind it, and this test in the game's place.
+class RealLink : public Test, public support::LinkListener {
+protected:
+    ~RealLink() override {
+        if (link) HOST_LINK_FUNCTION(unInitVideoLib_Android)();
+    }
+
+    void Open(const std::string& video, const std::string& telemetry) {
+        link.emplace(host::DroneSources{video, telemetry});
+        HOST_LINK_FUNCTION(initVideoLib_Android)();
+        HOST_LINK_FUNCTION(setVideoCallback_Android)(OnFrame);
+        HOST_LINK_FUNCTION(setSerialCallback_Android)(OnSerial);
+        HOST_LINK_FUNCTION(openVideoStream_Android)();
+    }
+
+    void Watch(const std::string& video) {
+        Open(video, "/no/telemetry");
+        HOST_LINK_FUNCTION(startVideo_Android)();
+    }
+
+    // The limit is generous, so that only a fault reaches it and never a busy machine.
+    void WaitUntil(const std::function<bool()>& condition) {
+        for (const auto limit = Clock::now() + 30s; !condition();) {
+            if (Clock::now() > limit) throw std::runtime_error("waited in vain; heard " + PrintToString(heard));
+            std::this_thread::sleep_for(5ms);
+            link->Update(0.005);
+            engine::MainThread::RunPosted();
+        }
+    }
+
+    void Wait(Clock::duration time) {
+        WaitUntil([end = Clock::now() + time] { return Clock::now() > end; });
+    }
+
+    void WaitToHear(const char* callback) {
+        WaitUntil([&] { return std::ranges::count(heard, callback) > 0; });
+        heard.clear();
+    }
+
+    void WaitForPictures(std::size_t count) {
+        const std::size_t goal = Read(inbox.pictureNumbers).size() + count;
+        WaitUntil([&] { return Read(inbox.pictureNumbers).size() >= goal; });
+    }
+
+    static bool ShowsTheCard() {
+        const Bytes frame = Read(inbox.frame);
+        if (frame.empty() || frame[3] != 255) return false;
+        const auto isClose = [](int seen, int wanted) { return std::abs(seen - wanted) <= 5; };
+        for (int quarter = 0; quarter < 4; ++quarter) {
+            const peers::Rgb seen = peers::QuarterColour(frame.data(), quarter);
+            if (!std::ranges::equal(seen, peers::quarterColours[quarter], isClose)) return false;
+        }
+        return true;
+    }
+
+    static std::vector<std::string> TakeWarnings(std::string_view about) {
+        std::vector<std::string> texts;
+        for (const auto& entry : engine::Log::Take()) {
+            if (entry.text.find(about) != std::string::npos) texts.push_back(entry.text);
+        }
+        return texts;
+    }
+
+    support::TemporaryFolder folder;
+    peers::Port port;
+    std::string rtsp = NetworkCamera::Url(Protocol::Rtsp, port);
+    std::optional<host::DroneLink> link;
+};
+
+TEST_F(RealLink, TakesWellFormedAddressesAndExplainsOthersWithoutQuotingThem) {
+    const std::string file = folder.Write("a flight: 1.mp4", "");
+    for (const host::DroneSources& good : {host::DroneSources{"rtsp://me:p@ss@drone.local/a?b=c", "tcp://[::1]:5760"},
+                                           {"rtsp://10.0.0.1:8554", "/dev/ttyUSB0"},
+                                           {"udp://:5600", "/dev/serial/by-path/pci-0:14.0-usb-0:1:1.0-port0"},
+                                           {file, "/dev/ttyUSB0:921600"}}) {
+        EXPECT_NO_THROW(host::DroneLink{good}) << good.video;
+    }
+    const auto complains = [](const char* topic) {
+        return ThrowsMessage<std::invalid_argument>(AllOf(HasSubstr(topic), Not(HasSubstr("hunter2"))));
+    };
+    for (const char* video : {"", "rtsp://", "rtsp://me:hunter2@cam:70000/", "udp://cam", "http://cam/", "/no/file"}) {
+        EXPECT_THAT([&] { host::DroneLink({{video, "/dev/ttyUSB0"}}); }, complains("video")) << video;
+    }
+    for (const char* line : {"", "tcp://drone", "tcp://drone:0", "drone:23", "/dev/ttyS0:123", "/dev/ttyS0:fast"}) {
+        EXPECT_THAT([&] { host::DroneLink({{rtsp, line}}); }, complains("telemetry")) << line;
+    }
+}
+
+class RealVideo : public RealLink, public WithParamInterface<Protocol> {};
+
+INSTANTIATE_TEST_SUITE_P(Over, RealVideo, Values(Protocol::Rtsp, Protocol::Udp),
+                         [](const auto& info) { return info.param == Protocol::Rtsp ? "Rtsp" : "Udp"; });
+
+TEST_P(RealVideo, ArrivesUprightInItsColoursAndComesBackWithTheCamera) {
+    std::optional<NetworkCamera> camera(std::in_place, GetParam(), port, smallCard);
+    Watch(NetworkCamera::Url(GetParam(), port));
+    WaitForPictures(3);
+    EXPECT_TRUE(ShowsTheCard());
+
+    camera.reset();
+    WaitToHear(videoTimeout);
+    camera.emplace(GetParam(), port, peers::CardFormat{640, 480, 30, 5});
+    WaitForPictures(3);
+    EXPECT_TRUE(ShowsTheCard());
+    EXPECT_FALSE(HOST_LINK_FUNCTION(nvvideoIsVideoStalled)());
+}
+
+TEST_F(RealLink, VideoFlowsOnlyBetweenStartAndStop) {
+    const NetworkCamera camera(Protocol::Rtsp, port, smallCard);
+    Open(rtsp, "/no/telemetry");
+    for (int flight = 0; flight < 2; ++flight) {
+        const std::size_t before = Read(inbox.pictureNumbers).size();
+        Wait(200ms);
+        EXPECT_LE(Read(inbox.pictureNumbers).size(), before + flight) << "one may be on its way at the stop";
+        HOST_LINK_FUNCTION(startVideo_Android)();
+        HOST_LINK_FUNCTION(startVideo_Android)();
+        WaitForPictures(2);
+        HOST_LINK_FUNCTION(stopVideo_Android)();
+    }
+}
+
+TEST_F(RealLink, APictureIsDeliveredAsSoonAsTheNextOneBegins) {
+    // At two pictures a second, any that were held back would show however busy the machine is.
+    const NetworkCamera camera(Protocol::Rtsp, port, {320, 180, 2, 1});
+    Watch(rtsp);
+    WaitForPictures(1);
+    EXPECT_LT(Clock::now() - camera.TakenAt(Read(inbox.pictureNumbers).front()), 1s);
+}
+
+TEST_F(RealLink, DamageAndAChangeOfSizeInMidStreamAreSurvived) {
+    const std::string url = NetworkCamera::Url(Protocol::Udp, port);
+    Watch(url);
+    std::minstd_rand random;
+    for (const peers::CardFormat& format : {smallCard, peers::CardFormat{202, 358, 30, 5}}) {
+        const NetworkCamera camera(Protocol::Udp, port, format);
+        WaitForPictures(4);
+        for (int burst = 0; burst < 40; ++burst) {
+            // Random bytes that pass for a transport packet of the video stream.
+            Bytes packet(188);
+            std::ranges::generate(packet, std::ref(random));
+            std::ranges::copy(Bytes{0x47, 0x01, 0x00, 0x10}, packet.begin());
+            peers::SendDatagram(port, packet);
+            Wait(1ms);
+        }
+        WaitForPictures(4);
+        WaitUntil(ShowsTheCard);
+    }
+}
+
+TEST_F(RealLink, AFilePlaysWholeAtItsOwnRateAndStartsAgain) {
+    const std::string file = folder.Path() / "flight.mp4";
+    {
+        peers::CardEncoder encoder({320, 180, 10, 5}, "mp4", file);
+        for (int number = 0; number < 5; ++number) encoder.Write(number);
+    }
+    const auto start = Clock::now();
+    Watch(file);
+    WaitUntil([] { return Read(inbox.pictureNumbers).size() >= 7; });
+    EXPECT_GE(Clock::now() - start, 600ms);
+    std::vector<int> numbers = Read(inbox.pictureNumbers);
+    numbers.resize(7);
+    EXPECT_THAT(numbers, ElementsAre(0, 1, 2, 3, 4, 0, 1));
+    EXPECT_TRUE(ShowsTheCard());
+}
+
+class RealTelemetry : public RealLink, public WithParamInterface<bool> {
+protected:
+    std::unique_ptr<TelemetryPeer> peer =
+        GetParam() ? TelemetryPeer::Serial(folder.Path() / "tty") : TelemetryPeer::Tcp();
+};
+
+INSTANTIATE_TEST_SUITE_P(Over, RealTelemetry, Bool(), [](const auto& info) { return info.param ? "Serial" : "Tcp"; });
+
+TEST_P(RealTelemetry, PassesEveryByteOnUnchangedAndComesBackHoweverOftenItDrops) {
+    Bytes everyByte(256);
+    std::iota(everyByte.begin(), everyByte.end(), 0);
+    Open(rtsp, peer->Address());
+    Request();
+    WaitToHear(failure);
+
+    Bytes sent;
+    for (int round = 0; round < 3; ++round) {
+        peer->SwitchOn();
+        WaitToHear(success);
+        EXPECT_THAT(TakeWarnings("telemetry"), SizeIs(1)) << "one line for each outage";
+        peer->Send(everyByte);
+        sent.insert(sent.end(), everyByte.begin(), everyByte.end());
+        WaitUntil([&] { return Read(inbox.serial).size() >= sent.size(); });
+        peer->SwitchOff();
+        WaitToHear(loss);
+    }
+    EXPECT_EQ(Read(inbox.serial), sent);
+}
+
+TEST_F(RealLink, ASilentPeerIsLostAfterTwoSecondsAndStaysLostUntilItSpeaks) {
+    const auto peer = TelemetryPeer::Tcp();
+    peer->SwitchOn();
+    const auto start = Clock::now();
+    Open(rtsp, peer->Address());
+    Request();
+    WaitToHear(success);
+    WaitToHear(loss);
+    EXPECT_GE(Clock::now() - start, 2s);
+    Wait(600ms);
+    EXPECT_THAT(heard, Not(Contains(success)));
+    WaitUntil([&] {
+        peer->Send(Bytes{1});
+        return std::ranges::count(heard, success) > 0;
+    });
+}
+
+TEST_F(RealLink, AnUnreachableDroneCostsLittleAndIsLoggedOnceWithoutItsPassword) {
+    internal::CaptureStderr();
+    Open(rtsp, "tcp://127.0.0.1:" + std::to_string(port.Number()));
+    HOST_LINK_FUNCTION(startVideo_Android)();
+    Wait(300ms);
+    const std::clock_t before = std::clock();
+    std::this_thread::sleep_for(1s);
+    EXPECT_LT(std::clock() - before, CLOCKS_PER_SEC / 10);
+    EXPECT_THAT(internal::GetCapturedStderr(), AllOf(HasSubstr("video"), Not(HasSubstr("hunter2"))));
+    EXPECT_THAT(TakeWarnings("refused"), UnorderedElementsAre(HasSubstr("video"), HasSubstr("telemetry")));
+}
+
+TEST_F(RealLink, QuittingDoesNotWaitForPeersThatNeverAnswer) {
+    const Descriptor mute = port.Listen();
+    Open(rtsp, "tcp://127.0.0.1:" + std::to_string(port.Number()));
+    HOST_LINK_FUNCTION(startVideo_Android)();
+    Wait(200ms);
+    const auto start = Clock::now();
+    HOST_LINK_FUNCTION(unInitVideoLib_Android)();
+    EXPECT_LT(Clock::now() - start, 500ms);
+}
+
+}  // namespace
+}  // namespace nvvideo
