@@ -130,6 +130,7 @@ void CardEncoder::Write(int number) {
     picture->pts = number;
     Check(avcodec_send_frame(encoder.get(), picture.get()));
     Check(avcodec_receive_packet(encoder.get(), packet.get()));
+    packet->duration = 1;
     av_packet_rescale_ts(packet.get(), encoder->time_base, output->streams[0]->time_base);
     av_write_frame(output, packet.get());  // fails when nobody is watching, which is no concern of a camera
 }
