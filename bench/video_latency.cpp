@@ -51,11 +51,13 @@ void Report(const NetworkCamera& camera, const peers::CardFormat& format) {
     const auto keyFrameTaken = camera.TakenAt(first - first % format.keyFrameInterval);
 
     fmt::print("pictures       {} of {}\n", ages.size(), arrivals.back().number - first + 1);
-    fmt::print("first picture  {:.0f} ms after its key frame\n", Milliseconds(arrivals.front().time - keyFrameTaken));
+    fmt::print("first picture  {:.0f} ms after its key frame\n",
+               Milliseconds(arrivals.front().time - keyFrameTaken));
     fmt::print("latency        median {:.1f} ms, 95% {:.1f} ms, 99% {:.1f} ms\n", Percentile(ages, 0.5),
                Percentile(ages, 0.95), Percentile(ages, 0.99));
     fmt::print("drift          median {:.1f} ms in the first tenth, {:.1f} ms in the last\n",
-               Percentile({ages.begin(), ages.begin() + tenth}, 0.5), Percentile({ages.end() - tenth, ages.end()}, 0.5));
+               Percentile({ages.begin(), ages.begin() + tenth}, 0.5),
+               Percentile({ages.end() - tenth, ages.end()}, 0.5));
 }
 
 }  // namespace
@@ -63,8 +65,10 @@ void Report(const NetworkCamera& camera, const peers::CardFormat& format) {
 int main(int argc, char** argv) {
     int seconds = 20;
     bool overUdp = false;
-    CLI::App app("Measures the latency of a real drone's video, with 1280 x 720 H.264 at 30 frames a second.");
-    app.add_option("--seconds", seconds, "How long to watch; 600 shows any drift")->check(CLI::Range(2, 30000));
+    CLI::App app(
+        "Measures the latency of a real drone's video, with 1280 x 720 H.264 at 30 frames a second.");
+    app.add_option("--seconds", seconds, "How long to watch; 600 shows any drift")
+        ->check(CLI::Range(2, 30000));
     app.add_flag("--udp", overUdp, "MPEG-TS over UDP in place of RTSP");
     CLI11_PARSE(app, argc, argv);
 

@@ -47,7 +47,8 @@ void QuitOnSignals() {
 
 }  // namespace
 
-DesktopHost::DesktopHost(const Options& options) : link(options.realDrone), window(options.window), joysticks(options.axes) {
+DesktopHost::DesktopHost(const Options& options)
+    : link(options.realDrone), window(options.window), joysticks(options.axes) {
     UseDataFolder(options.dataFolder);
     engine::Resources::SetFolder(Application::PackagedFolder());
     Application::SetBrowser(OpenInBrowser);

@@ -61,7 +61,8 @@ void AddControlOptions(CLI::App& app, Options& options) {
 }
 
 void AddDroneOptions(CLI::App& app, DroneSources& sources) {
-    auto* video = app.add_option("--video", sources.video, "A real drone's video: rtsp://..., udp://... or a file");
+    auto* video =
+        app.add_option("--video", sources.video, "A real drone's video: rtsp://..., udp://... or a file");
     auto* telemetry = app.add_option("--telemetry", sources.telemetry,
                                      "A real drone's telemetry: tcp://HOST:PORT or /dev/DEVICE[:BAUD]");
     video->type_name("URL")->needs(telemetry);

@@ -20,7 +20,8 @@ TEST(KeyboardRemote, RampsUpQuicklyAndCentresWhenTheKeysAreLetGo) {
         InputFeed::BeginFrame();
         return keyboard.Read(seconds);
     };
-    for (const Key key : {Key::Up, Key::Left, Key::W, Key::A, Key::D, Key::Space, Key::M}) InputFeed::SetKey(key, true);
+    for (const Key key : {Key::Up, Key::Left, Key::W, Key::A, Key::D, Key::Space, Key::M})
+        InputFeed::SetKey(key, true);
 
     const RemoteReading first = after(0.05f);
     EXPECT_EQ(first.sticks.ToChannels(), (Channels{1420, 1420, 1580, 1500}));
@@ -38,9 +39,10 @@ using Keys = support::GameTest;
 
 TEST_F(Keys, FlyThePracticeDroneTheWayTheInstructionsSay) {
     HOST_LINK_FUNCTION(openVideoStream_Android)();
-    const std::pair<Key, glm::vec4> cases[] = {
-        {Key::Right, {1, 0, 0, 0}}, {Key::Left, {-1, 0, 0, 0}}, {Key::W, {0, 1, 0, 0}}, {Key::S, {0, -1, 0, 0}},
-        {Key::Up, {0, 0, 1, 0}},    {Key::Down, {0, 0, -1, 0}}, {Key::D, {0, 0, 0, 1}}, {Key::A, {0, 0, 0, -1}}};
+    const std::pair<Key, glm::vec4> cases[] = {{Key::Right, {1, 0, 0, 0}}, {Key::Left, {-1, 0, 0, 0}},
+                                               {Key::W, {0, 1, 0, 0}},     {Key::S, {0, -1, 0, 0}},
+                                               {Key::Up, {0, 0, 1, 0}},    {Key::Down, {0, 0, -1, 0}},
+                                               {Key::D, {0, 0, 0, 1}},     {Key::A, {0, 0, 0, -1}}};
     for (const auto& [key, direction] : cases) {
         HOST_LINK_FUNCTION(stopVideo_Android)();
         HOST_LINK_FUNCTION(startVideo_Android)();
@@ -86,9 +88,17 @@ TEST(Joysticks, AreReadByTheirKindAndCentreWhenUnplugged) {
         Channels expected;
     } cases[] = {
         {"gamepad, left stick up and right", gamepad, "", {high, low, 0, 0, 0, 0}, {1500, 1500, 1900, 1900}},
-        {"gamepad, right stick up and left", gamepad, "", {2000, -2000, low, low, 0, 0}, {1100, 1100, 1500, 1500}},
+        {"gamepad, right stick up and left",
+         gamepad,
+         "",
+         {2000, -2000, low, low, 0, 0},
+         {1100, 1100, 1500, 1500}},
         {"transmitter", plain, "", {high, high, low, 16711}, {1100, 1900, 1100, 1700}},
-        {"transmitter in another order", plain, "T_aER", {high, high, high, low, 0}, {1900, 1100, 1900, 1500}},
+        {"transmitter in another order",
+         plain,
+         "T_aER",
+         {high, high, high, low, 0},
+         {1900, 1100, 1900, 1500}},
         {"transmitter posing as a gamepad", gamepad, "AETR", {high, 0, 0, 0, 0, 0}, {1500, 1900, 1500, 1500}},
         {"tilt sensor", plain, "", {high, high, high}, {}},
     };

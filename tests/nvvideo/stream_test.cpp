@@ -73,7 +73,8 @@ protected:
     // The limit is generous, so that only a fault reaches it and never a busy machine.
     void WaitUntil(const std::function<bool()>& condition) {
         for (const auto limit = Clock::now() + 30s; !condition();) {
-            if (Clock::now() > limit) throw std::runtime_error("waited in vain; heard " + PrintToString(heard));
+            if (Clock::now() > limit)
+                throw std::runtime_error("waited in vain; heard " + PrintToString(heard));
             std::this_thread::sleep_for(5ms);
             link->Update(0.005);
             engine::MainThread::RunPosted();
@@ -121,19 +122,22 @@ protected:
 
 TEST_F(RealLink, TakesWellFormedAddressesAndExplainsOthersWithoutQuotingThem) {
     const std::string file = folder.Write("a flight: 1.mp4", "");
-    for (const host::DroneSources& good : {host::DroneSources{"rtsp://me:p@ss@drone.local/a?b=c", "tcp://[::1]:5760"},
-                                           {"rtsp://10.0.0.1:8554", "/dev/ttyUSB0"},
-                                           {"udp://:5600", "/dev/serial/by-path/pci-0:14.0-usb-0:1:1.0-port0"},
-                                           {file, "/dev/ttyUSB0:921600"}}) {
+    for (const host::DroneSources& good :
+         {host::DroneSources{"rtsp://me:p@ss@drone.local/a?b=c", "tcp://[::1]:5760"},
+          {"rtsp://10.0.0.1:8554", "/dev/ttyUSB0"},
+          {"udp://:5600", "/dev/serial/by-path/pci-0:14.0-usb-0:1:1.0-port0"},
+          {file, "/dev/ttyUSB0:921600"}}) {
         EXPECT_NO_THROW(host::DroneLink{good}) << good.video;
     }
     const auto complains = [](const char* topic) {
         return ThrowsMessage<std::invalid_argument>(AllOf(HasSubstr(topic), Not(HasSubstr("hunter2"))));
     };
-    for (const char* video : {"", "rtsp://", "rtsp://me:hunter2@cam:70000/", "udp://cam", "http://cam/", "/no/file"}) {
+    for (const char* video :
+         {"", "rtsp://", "rtsp://me:hunter2@cam:70000/", "udp://cam", "http://cam/", "/no/file"}) {
         EXPECT_THAT([&] { host::DroneLink({{video, "/dev/ttyUSB0"}}); }, complains("video")) << video;
     }
-    for (const char* line : {"", "tcp://drone", "tcp://drone:0", "drone:23", "/dev/ttyS0:123", "/dev/ttyS0:fast"}) {
+    for (const char* line :
+         {"", "tcp://drone", "tcp://drone:0", "drone:23", "/dev/ttyS0:123", "/dev/ttyS0:fast"}) {
         EXPECT_THAT([&] { host::DroneLink({{rtsp, line}}); }, complains("telemetry")) << line;
     }
 }
@@ -221,7 +225,8 @@ protected:
         GetParam() ? TelemetryPeer::Serial(folder.Path() / "tty") : TelemetryPeer::Tcp();
 };
 
-INSTANTIATE_TEST_SUITE_P(Over, RealTelemetry, Bool(), [](const auto& info) { return info.param ? "Serial" : "Tcp"; });
+INSTANTIATE_TEST_SUITE_P(Over, RealTelemetry, Bool(),
+                         [](const auto& info) { return info.param ? "Serial" : "Tcp"; });
 
 TEST_P(RealTelemetry, PassesEveryByteOnUnchangedAndComesBackHoweverOftenItDrops) {
     Bytes everyByte(256);

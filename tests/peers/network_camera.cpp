@@ -42,16 +42,16 @@ private:
     void Answer(const std::string& request) {
         std::string rest = "\r\n";
         if (request.starts_with("DESCRIBE")) {
-            rest = fmt::format("Content-Type: application/sdp\r\nContent-Length: {}\r\n\r\n{}", description.size(),
-                               description);
+            rest = fmt::format("Content-Type: application/sdp\r\nContent-Length: {}\r\n\r\n{}",
+                               description.size(), description);
         } else if (request.starts_with("SETUP")) {
             viewerPort = Find(request, R"(client_port=(\d+))");
             rest = fmt::format("Transport: {}\r\n\r\n", Find(request, R"(Transport: (\S+))"));
         } else if (request.starts_with("PLAY")) {
             isPlaying = true;
         }
-        const std::string answer =
-            fmt::format("RTSP/1.0 200 OK\r\nCSeq: {}\r\nSession: 1\r\n{}", Find(request, R"(CSeq: (\d+))"), rest);
+        const std::string answer = fmt::format("RTSP/1.0 200 OK\r\nCSeq: {}\r\nSession: 1\r\n{}",
+                                               Find(request, R"(CSeq: (\d+))"), rest);
         Write(line, {reinterpret_cast<const std::uint8_t*>(answer.data()), answer.size()});
     }
 
@@ -65,7 +65,8 @@ private:
 
 NetworkCamera::NetworkCamera(Protocol protocol, const Port& port, const CardFormat& format) : format(format) {
     if (protocol == Protocol::Rtsp) {
-        thread = std::jthread([this, listener = port.Listen()](const std::stop_token& stop) { Serve(stop, listener); });
+        thread = std::jthread(
+            [this, listener = port.Listen()](const std::stop_token& stop) { Serve(stop, listener); });
         return;
     }
     thread = std::jthread([this, url = Url(protocol, port) + "?pkt_size=1316"](const std::stop_token& stop) {

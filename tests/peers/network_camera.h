@@ -1,8 +1,8 @@
 #pragma once
 
-#include <vector>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 #include "nvvideo/pause.h"
 #include "peers/loopback.h"

@@ -35,7 +35,8 @@ void Fill(AVFrame& picture, Place from, Place to, Rgb colour) {
     for (int plane = 0; plane < 3; ++plane) {
         const int width = picture.width >> (plane > 0);
         const int height = picture.height >> (plane > 0);
-        for (auto y = static_cast<std::ptrdiff_t>(from.y * height); y < static_cast<int>(to.y * height); ++y) {
+        for (auto y = static_cast<std::ptrdiff_t>(from.y * height); y < static_cast<int>(to.y * height);
+             ++y) {
             std::uint8_t* row = picture.data[plane] + y * picture.linesize[plane];
             std::fill(row + static_cast<int>(from.x * width), row + static_cast<int>(to.x * width),
                       static_cast<std::uint8_t>(std::lround(values[plane])));

@@ -24,7 +24,8 @@ constexpr StickKeys stickKeys[] = {{&Sticks::forward, Key::Up, Key::Down},
                                    {&Sticks::climb, Key::W, Key::S},
                                    {&Sticks::turn, Key::D, Key::A}};
 
-constexpr std::pair<Key, int> buttonKeys[] = {{Key::Space, buttons::space}, {Key::R, buttons::r}, {Key::M, buttons::m}};
+constexpr std::pair<Key, int> buttonKeys[] = {
+    {Key::Space, buttons::space}, {Key::R, buttons::r}, {Key::M, buttons::m}};
 
 float Ramp(float stick, float target, float seconds) {
     const bool isReturning = (target - stick) * stick < 0;

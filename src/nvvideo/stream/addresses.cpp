@@ -23,9 +23,9 @@ bool IsPortOrAbsent(const std::ssub_match& digits) {
 
 speed_t SerialRate(const std::string& baud) {
     static const std::map<std::string, speed_t> rates = {
-        {"1200", B1200},     {"2400", B2400},     {"4800", B4800},       {"9600", B9600},
-        {"19200", B19200},   {"38400", B38400},   {"57600", B57600},     {"115200", B115200},
-        {"230400", B230400}, {"460800", B460800}, {"500000", B500000},   {"576000", B576000},
+        {"1200", B1200},     {"2400", B2400},       {"4800", B4800},       {"9600", B9600},
+        {"19200", B19200},   {"38400", B38400},     {"57600", B57600},     {"115200", B115200},
+        {"230400", B230400}, {"460800", B460800},   {"500000", B500000},   {"576000", B576000},
         {"921600", B921600}, {"1000000", B1000000}, {"1500000", B1500000}, {"2000000", B2000000}};
     const auto found = rates.find(baud);
     if (found == rates.end()) {
@@ -39,7 +39,8 @@ speed_t SerialRate(const std::string& baud) {
 VideoAddress ParseVideoAddress(const std::string& text) {
     std::smatch parts;
     const bool isLive =
-        Matches(text, parts, "rtsp://(?:[^/]*@)?" + hostPattern + "(?:" + portPattern + R"()?(?:[/?]\S*)?)") ||
+        Matches(text, parts,
+                "rtsp://(?:[^/]*@)?" + hostPattern + "(?:" + portPattern + R"()?(?:[/?]\S*)?)") ||
         Matches(text, parts, "udp://@?" + hostPattern + "?" + portPattern + R"((?:\?\S*)?)");
     if (isLive && IsPortOrAbsent(parts[3])) return {text};
 

@@ -82,9 +82,8 @@ void RealDrone::UpdateTelemetry() {
     } else if (!IsAtWork(telemetryWorker)) {
         telemetryWorker.reset();
         telemetry->isUp = false;
-        telemetryWorker.emplace([address = sources->telemetry, feed = telemetry](const std::stop_token& stop) {
-            ReceiveTelemetry(stop, address, *feed);
-        });
+        telemetryWorker.emplace([address = sources->telemetry, feed = telemetry](
+                                    const std::stop_token& stop) { ReceiveTelemetry(stop, address, *feed); });
     }
 }
 

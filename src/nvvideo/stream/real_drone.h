@@ -15,7 +15,8 @@ namespace nvvideo {
 class RealDrone final : public Drone {
 public:
     // Throws std::invalid_argument for a malformed address.
-    void SetSources(const std::string& videoText, const std::string& telemetryText, ProblemCallback onProblem);
+    void SetSources(const std::string& videoText, const std::string& telemetryText,
+                    ProblemCallback onProblem);
 
     Outlet& Frames() override { return video->outlet; }
     Outlet& Serial() override { return telemetry->outlet; }

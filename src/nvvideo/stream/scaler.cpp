@@ -17,8 +17,8 @@ const std::uint8_t* Scaler::Convert(const AVFrame& picture) {
     const Format wanted{picture.width, picture.height, static_cast<AVPixelFormat>(picture.format),
                         picture.colorspace, picture.color_range};
     if (format != wanted) Prepare(wanted);
-    ffmpeg::Check(
-        sws_scale(context.get(), picture.data, picture.linesize, 0, picture.height, frame->data, frame->linesize));
+    ffmpeg::Check(sws_scale(context.get(), picture.data, picture.linesize, 0, picture.height, frame->data,
+                            frame->linesize));
     return frame->data[0];
 }
 
@@ -34,7 +34,8 @@ void Scaler::Prepare(const Format& wanted) {
     const int usual = wanted.height >= highDefinitionRows ? SWS_CS_ITU709 : SWS_CS_ITU601;
     const int* matrix = sws_getCoefficients(wanted.colours == AVCOL_SPC_UNSPECIFIED ? usual : wanted.colours);
     constexpr int unchanged = 1 << 16;  // contrast and saturation, in fixed point
-    sws_setColorspaceDetails(made, matrix, wanted.range == AVCOL_RANGE_JPEG, matrix, 1, 0, unchanged, unchanged);
+    sws_setColorspaceDetails(made, matrix, wanted.range == AVCOL_RANGE_JPEG, matrix, 1, 0, unchanged,
+                             unchanged);
 }
 
 }  // namespace nvvideo

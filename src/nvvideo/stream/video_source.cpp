@@ -94,7 +94,8 @@ void VideoSource::WaitUntilDue() {
     const AVRational rate = av_guess_frame_rate(input.get(), stream, picture.get());
     double gap = rate.num > 0 && rate.den > 0 ? 1 / av_q2d(rate) : usualFrameSeconds;
     if (timestamp != AV_NOPTS_VALUE && lastTimestamp != AV_NOPTS_VALUE && timestamp > lastTimestamp) {
-        gap = (static_cast<double>(timestamp) - static_cast<double>(lastTimestamp)) * av_q2d(stream->time_base);
+        gap =
+            (static_cast<double>(timestamp) - static_cast<double>(lastTimestamp)) * av_q2d(stream->time_base);
     }
     lastTimestamp = timestamp;
 
