@@ -40,6 +40,13 @@ public:
         for (const Entry& entry : std::vector(entries)) Guard([&] { entry.listener(arguments...); });
     }
 
+    // As Raise, but a listener that throws is the last to be called.
+    void RaiseUntilFailure(Arguments... arguments) const {
+        Guard([&] {
+            for (const Entry& entry : std::vector(entries)) entry.listener(arguments...);
+        });
+    }
+
 private:
     struct Entry {
         bool owned;
