@@ -15,6 +15,8 @@
 #include "game/flight/view/camera_switch.h"
 #include "game/flight/view/third_camera.h"
 #include "game/hud/fight_ui_mgr.h"
+#include "game/stage/combat/heavy_weapon.h"
+#include "game/stage/combat/normal_weapon.h"
 #include "game/stage/combat/weapon_mgr.h"
 #include "game/stage/fight_manager.h"
 #include "game/stage/props/ob_stacle.h"

@@ -3,7 +3,7 @@
 #include "engine/platform/host_activity.h"
 #include "engine/scene/node.h"
 #include "game/core/app/event_hook.h"
-#include "game/core/ui/net_loading.h"
+#include "game/core/overlays/net_loading.h"
 #include "game/data/texts/language_data.h"
 #include "game/flight/link/video_stream.h"
 

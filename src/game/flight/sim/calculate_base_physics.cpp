@@ -10,7 +10,7 @@
 #include "game/core/helpers/game_helper.h"
 #include "game/core/helpers/numbers.h"
 #include "game/core/helpers/string_helper.h"
-#include "game/core/ui/fade_screen.h"
+#include "game/core/overlays/fade_screen.h"
 #include "game/data/config/fight_consts.h"
 #include "game/data/play/player_info.h"
 #include "game/data/profile/player_local_data_mgr.h"

@@ -17,7 +17,7 @@ constexpr float ghostScrewSp = 6;
 
 std::shared_ptr<engine::Template> LoadGhostModel() {
     const auto role = RoleDataMgr::GetDataItemById(PlayerInfo::GetPlayerData()->shadowRoleId);
-    return role ? std::dynamic_pointer_cast<engine::Template>(AssetManager::GetAssetSync(role->modelPath)) : nullptr;
+    return role ? AssetManager::GetAssetSync<engine::Template>(role->modelPath) : nullptr;
 }
 
 }  // namespace
@@ -34,7 +34,7 @@ engine::Ref<ShadowPlayer> ShadowPlayer::CreateNew(std::shared_ptr<const ShadowRe
         return {};
     }
     const std::string name = fmt::format("ShadowPlayer_{}", record->circleIdx);
-    engine::Ref<ShadowPlayer> ghost = SceneHelper::InstantiateToRoot(shadowMould->Root(), name)->Add<ShadowPlayer>();
+    engine::Ref<ShadowPlayer> ghost = SceneHelper::InstantiateToRoot(shadowMould, name)->Add<ShadowPlayer>();
     ghost->Init(std::move(record), idx);
     return ghost;
 }

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/scene/component.h"
+#include "game/data/actors/weapon_data.h"
+
+namespace game {
+
+// One of the craft's two weapons.
+class NormalWeapon : public engine::Component {
+public:
+    void OnLostTarget() {}
+
+    Row<WeaponDataItem> weaponData;
+};
+
+}  // namespace game
