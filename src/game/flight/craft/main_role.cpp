@@ -121,7 +121,8 @@ void MainRole::OnRecordOver() {
 }
 
 float MainRole::GetScale() const {
-    return PlayerInfo::IsRealCtrlMode() ? FightConsts::realModePlayerScale() : FightConsts::simuModePlayerScale();
+    return PlayerInfo::IsRealCtrlMode() ? FightConsts::realModePlayerScale()
+                                        : FightConsts::simuModePlayerScale();
 }
 
 void MainRole::OnBeAttack(int hurtPoint) {

@@ -62,11 +62,16 @@ bool DroneProtocol::checkDroneCtrlDataSum(ByteView recvData) {
 
 void DroneProtocol::Decode(ByteView packet) {
     switch (static_cast<PacketType>(packet.front())) {
-        case PacketType::BaseInfo: return doProcessBaseInfo(packet);
-        case PacketType::FlyStatus: return doProcessFlyStatus(packet);
-        case PacketType::Gps: return doProcessGPS(packet);
-        case PacketType::SensorInfo: return doProcessSensorInfo(packet);
-        case PacketType::Other: return doProcessOther(packet);
+        case PacketType::BaseInfo:
+            return doProcessBaseInfo(packet);
+        case PacketType::FlyStatus:
+            return doProcessFlyStatus(packet);
+        case PacketType::Gps:
+            return doProcessGPS(packet);
+        case PacketType::SensorInfo:
+            return doProcessSensorInfo(packet);
+        case PacketType::Other:
+            return doProcessOther(packet);
     }
 }
 

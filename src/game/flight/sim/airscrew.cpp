@@ -6,7 +6,7 @@
 namespace game {
 namespace {
 
-constexpr float easingRate = 10;    // a second
+constexpr float easingRate = 10;      // a second
 constexpr float degreesPerSpeed = 5;  // in each step
 constexpr float blurSpeed = 5;
 

@@ -106,7 +106,8 @@ std::string CalculateBasePhysics::StartPoseText() {
         const auto stage = PlayerInfo::GetStageData();
         return stage->isDiy ? scene->diyInitPos : stage->initPos;
     }
-    if (resetPointPool.empty()) resetPointPool = StringHelper::GetInfoListBySymbol(scene->resetPointPool, ';');
+    if (resetPointPool.empty())
+        resetPointPool = StringHelper::GetInfoListBySymbol(scene->resetPointPool, ';');
     const bool exists = curReSetPointIdx >= 0 && curReSetPointIdx < std::ssize(resetPointPool);
     return exists ? resetPointPool[curReSetPointIdx] : "";
 }
@@ -263,8 +264,8 @@ void CalculateBasePhysics::UpdateAirscrewSp(float speed) {
 
 bool CalculateBasePhysics::FixedInValidArea() {
     const Vec3 at = GetNode().Position();
-    GetNode().SetPosition(
-        {glm::clamp(at.x, xRange.x, xRange.y), std::min(at.y, yRange.y), glm::clamp(at.z, zRange.x, zRange.y)});
+    GetNode().SetPosition({glm::clamp(at.x, xRange.x, xRange.y), std::min(at.y, yRange.y),
+                           glm::clamp(at.z, zRange.x, zRange.y)});
     return at.x <= xRange.x || at.x >= xRange.y || at.y >= yRange.y || at.z <= zRange.x || at.z >= zRange.y;
 }
 
@@ -321,7 +322,8 @@ void CalculateBasePhysics::SetCrashed(bool crashed) {
     isCrashed = crashed;
     TimeManager::RemoveTimeTask(delayCheckId);
     if (!crashed) return;
-    delayCheckId = TimeManager::RunAfterTime(delayCheckInterval, Bind(this, &CalculateBasePhysics::DelayCheckCrash));
+    delayCheckId =
+        TimeManager::RunAfterTime(delayCheckInterval, Bind(this, &CalculateBasePhysics::DelayCheckCrash));
 }
 
 void CalculateBasePhysics::DelayCheckCrash() {

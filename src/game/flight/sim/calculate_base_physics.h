@@ -53,7 +53,9 @@ public:
     void ReInit();
     void ResetPlay();
 
-    static bool IsValOutOfRange(float val, const engine::Vec2& range) { return val > range.y || val < range.x; }
+    static bool IsValOutOfRange(float val, const engine::Vec2& range) {
+        return val > range.y || val < range.x;
+    }
     static float GetValidInputVal(float input);
 
     void OnPhysicsStep() override;

@@ -42,7 +42,8 @@ engine::Ref<ShadowPlayer> ShadowPlayer::CreateNew(std::shared_ptr<const ShadowRe
 void ShadowPlayer::Init(std::shared_ptr<const ShadowRecord> record, int idx) {
     myRecord = std::move(record);
     for (const auto& airscrew : Airscrew::AddToFour(GetNode())) airscrew->UpdateSpeed(ghostScrewSp);
-    for (const auto& trail : GetNode().At("Trails")->Children()) trail->SetActive(trail->SiblingIndex() == idx);
+    for (const auto& trail : GetNode().At("Trails")->Children())
+        trail->SetActive(trail->SiblingIndex() == idx);
     StopPlay();
 }
 

@@ -9,7 +9,8 @@ namespace game {
 class CameraSwitch;
 class RecordCameraMgr;
 
-// A trackside view point. It takes over, and follows the craft with its eye, while the craft is in its trigger.
+// A trackside view point. It takes over, and follows the craft with its eye, while the craft is in its
+// trigger.
 class RecordCamera : public engine::Component {
 public:
     void Init(RecordCameraMgr& mgr);

@@ -29,7 +29,9 @@ public:
 
     // Jumps to its place behind the craft.
     void Reset();
-    void UpdateThirdCamTrans(const engine::Vec3& /*velocity*/, const engine::Vec3& rotSp) { targetRotSp = rotSp; }
+    void UpdateThirdCamTrans(const engine::Vec3& /*velocity*/, const engine::Vec3& rotSp) {
+        targetRotSp = rotSp;
+    }
     void UpdateAngleFollowSp(SimType simType);
 
     // Roll a side camera by the rig's pitch, or by its roll, so that its horizon stays level.

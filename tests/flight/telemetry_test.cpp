@@ -1,0 +1,130 @@
+#include <numeric>
+#include <random>
+
+#include <gmock/gmock.h>
+
+#include "engine/scene/log.h"
+#include "game/flight/link/deal_fly_ctrl_data.h"
+#include "game/flight/link/drone_protocol.h"
+#include "game/flight/link/video_stream.h"
+
+namespace game {
+namespace {
+
+using testing::ElementsAre;
+
+const Bytes marker{0xDD, 0xDD};
+
+Bytes operator+(Bytes first, const Bytes& second) {
+    first.insert(first.end(), second.begin(), second.end());
+    return first;
+}
+
+Bytes Sealed(const Bytes& body) {
+    return body + Bytes{static_cast<std::uint8_t>(std::accumulate(body.begin(), body.end(), 0xBA))};
+}
+
+Bytes Gps(std::uint8_t satellites) {
+    return Sealed({2, 0, 0, 0, 0, 0, 0, 0, 0, 1, satellites, 0, 0});
+}
+
+void Receive(const Bytes& bytes) {
+    VideoStream::OnSerialDataCopy(bytes.data(), static_cast<std::int32_t>(bytes.size()));
+}
+
+// The markers at the end flush out the last packet, however short it is.
+void ReceivePackets(const std::vector<Bytes>& packets) {
+    for (const Bytes& packet : packets) Receive(marker + packet);
+    Receive(marker + marker + marker + marker);
+}
+
+std::vector<Bytes> TakePackets() {
+    std::vector<Bytes> packets;
+    while (auto packet = DealFlyCtrlData::TakePacket()) packets.push_back(*packet);
+    return packets;
+}
+
+TEST(PacketCutter, SkipsWhatPrecedesTheFirstMarkerAndWaitsForTheNext) {
+    Receive(Bytes{7, 8, 9} + marker + marker + Gps(5) + marker + marker + Gps(6));
+    EXPECT_THAT(TakePackets(), ElementsAre(Gps(5)));
+    Receive({0xDD});
+    EXPECT_THAT(TakePackets(), ElementsAre());
+    Receive({0xDD});
+    EXPECT_THAT(TakePackets(), ElementsAre(Gps(6)));
+}
+
+TEST(PacketCutter, GivesTheSamePacketsHoweverTheStreamIsChunked) {
+    std::mt19937 dice(7);
+    std::vector<Bytes> packets;
+    Bytes stream;
+    for (int i = 0; i < 100; ++i) {
+        packets.emplace_back(9 + dice() % 16, static_cast<std::uint8_t>(i));
+        packets.back()[3] = 0xDD;  // alone, it is no marker
+        stream = stream + marker + packets.back();
+    }
+    stream = stream + marker;
+
+    for (const std::size_t longestChunk : {1, 2, 7, 30, 5000}) {
+        for (std::size_t sent = 0, size = 0; sent < stream.size(); sent += size) {
+            size = std::min(1 + dice() % longestChunk, stream.size() - sent);
+            DealFlyCtrlData::PushData(ByteView(stream).subspan(sent, size));
+        }
+        EXPECT_EQ(TakePackets(), packets) << longestChunk;
+    }
+}
+
+TEST(PacketCutter, DropsTheOldestWhenTooMuchWaitsAndIgnoresEmptyCalls) {
+    VideoStream::OnSerialDataCopy(nullptr, 10);
+    VideoStream::OnSerialDataCopy(marker.data(), -1);
+    Receive(Bytes(100'000, 1));
+    Receive(marker);
+    EXPECT_THAT(TakePackets(), ElementsAre(Bytes(DealFlyCtrlData::maxUncutBytes, 1)));
+
+    ReceivePackets(std::vector<Bytes>(300, Gps(1)));
+    ReceivePackets({Gps(2)});
+    const std::vector<Bytes> waiting = TakePackets();
+    EXPECT_EQ(waiting.size(), DealFlyCtrlData::maxWaitingPackets);
+    EXPECT_EQ(waiting.back(), Gps(2));
+}
+
+TEST(Telemetry, FieldsAreSignedBigEndianAndCountedFromTheEnd) {
+    DroneProtocol drone;
+    const auto decode = [&](const Bytes& body) {
+        ReceivePackets({Sealed(body)});
+        drone.handleDroneCtrlRawData();
+        return std::pair<int, float>(DroneProtocol::FlyMode, DroneProtocol::fCurVoltage);
+    };
+    EXPECT_EQ(decode({0, 2, 9, 9, 9, 9, 0x04, 0xB0, 0}), std::pair(2, 12.0f));
+    EXPECT_EQ(decode({0, 7, 7, 7, 1, 9, 9, 9, 9, 0xFF, 0x38, 0}), std::pair(1, -2.0f));
+    EXPECT_EQ(decode({0, 9, 9, 9, 9, 0x04, 0x4C, 0}), std::pair(0, 11.0f));
+
+    decode(Bytes{1} + Bytes(14, 0) + Bytes{0x80, 0, 0, 0, 0x80, 0, 0, 0});
+    EXPECT_NEAR(DroneProtocol::droneDistance, 3037000499.98, 0.1);
+}
+
+TEST(Telemetry, ADamagedPacketEndsOneRoundOfDecoding) {
+    Bytes badSum = Gps(2);
+    ++badSum.back();
+    const Bytes unknownType = Sealed({0x61, 0x62, 0x63}),
+                tooShort = Sealed({2, 0, 0, 0, 0, 0, 0, 1, 9, 0, 0});
+    ReceivePackets({Gps(1), badSum, unknownType, Gps(3), tooShort, Gps(4)});
+
+    DroneProtocol drone;
+    for (const int expected : {1, 3, 4}) {
+        drone.handleDroneCtrlRawData();
+        EXPECT_EQ(DroneProtocol::satellites, expected);
+        EXPECT_EQ(engine::Log::Take().size(), expected == 3 ? 1 : 0);
+    }
+}
+
+TEST(VideoFrames, OnlyTheNewestIsHandedOver) {
+    FrameQueue queue;
+    Bytes frame;
+    for (const std::uint8_t shade : {1, 2, 3}) queue.Push(Bytes(8, shade));
+    EXPECT_TRUE(queue.TakeNewest(frame));
+    EXPECT_FALSE(queue.TakeNewest(frame));
+    EXPECT_EQ(frame, Bytes(8, 3));
+}
+
+}  // namespace
+}  // namespace game
