@@ -18,6 +18,9 @@ protected:
         managers->Add<NetManager>();
     }
 
+    // The client goes first, or it would log the server's going.
+    ~NetTest() override { world.Quit(); }
+
     // Runs frames while the workers and the network take their real time.
     [[nodiscard]] bool RunUntil(const std::function<bool()>& isDone) {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);

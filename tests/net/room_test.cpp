@@ -137,7 +137,6 @@ TEST_F(RoomTest, ReconnectingAgainAndAgainLeavesNoWorkerOrHalfFrameBehind) {
         server.Accept();
     }
     EXPECT_THAT(received, testing::Each("whole"));
-    world.Quit();
 }
 
 TEST_F(RoomTest, AConnectThatIsRefusedOrUnansweredFailsAndCanBeTriedAgain) {

@@ -1,5 +1,7 @@
 #include <chrono>
 #include <cstring>
+#include <span>
+#include <sstream>
 #include <thread>
 
 #include "engine/audio/audio_source.h"
@@ -90,6 +92,30 @@ protected:
     }
 };
 
+TEST_F(AudioTest, TheDeviceGetsAnUnbrokenLoopAtItsPitchAndVolumeUntilTheSourceIsDestroyed) {
+    RecordTheDevice();
+    const Ref<AudioSource> source = MakeSource();
+    source->SetLooping(true);
+    source->SetPitch(2);
+    source->SetVolume(0.5f);
+    source->Play();
+    const Samples heard = ListenUntil([](SampleView second) { return Peak(second.first(100)) > 0; });
+    ASSERT_FALSE(heard.empty());
+
+    const SampleView steady = SampleView(heard).last(sampleRate * 9 / 10);
+    int risingCrossings = 0;
+    for (size_t i = 1; i < steady.size(); ++i) risingCrossings += steady[i - 1] < 0 && steady[i] >= 0;
+    EXPECT_NEAR(risingCrossings / 0.9, 880, 2);
+    const int peak = Peak(LeftChannel(folder / "Tone.wav")) / 2;
+    EXPECT_NEAR(Peak(steady), peak, peak * 0.05);
+    EXPECT_LT(SharpestBend(steady), peak / 20);
+
+    source->GetNode().DestroyNow();
+    const Samples ending = ListenUntil([](SampleView second) { return Peak(second.last(1000)) == 0; });
+    ASSERT_FALSE(ending.empty());
+    EXPECT_LT(SharpestBend(ending), peak / 20);
+}
+
 TEST_F(AudioTest, WithoutADeviceASourceKeepsTimeByTheClock) {
     setenv("ALSOFT_DRIVERS", "wave", 1);  // with no file to write to, it cannot be opened
     const Ref<AudioSource> source = MakeSource();
@@ -114,30 +140,6 @@ TEST_F(AudioTest, WithoutADeviceASourceKeepsTimeByTheClock) {
     EXPECT_TRUE(source->IsPlaying());
     source->GetNode().SetActive(false);
     EXPECT_FALSE(source->IsPlaying());
-}
-
-TEST_F(AudioTest, TheDeviceGetsAnUnbrokenLoopAtItsPitchAndVolumeUntilTheSourceIsDestroyed) {
-    RecordTheDevice();
-    const Ref<AudioSource> source = MakeSource();
-    source->SetLooping(true);
-    source->SetPitch(2);
-    source->SetVolume(0.5f);
-    source->Play();
-    const Samples heard = ListenUntil([](SampleView second) { return Peak(second.first(100)) > 0; });
-    ASSERT_FALSE(heard.empty());
-
-    const SampleView steady = SampleView(heard).last(sampleRate * 9 / 10);
-    int risingCrossings = 0;
-    for (size_t i = 1; i < steady.size(); ++i) risingCrossings += steady[i - 1] < 0 && steady[i] >= 0;
-    EXPECT_NEAR(risingCrossings / 0.9, 880, 2);
-    const int peak = Peak(LeftChannel(folder / "Tone.wav")) / 2;
-    EXPECT_NEAR(Peak(steady), peak, peak * 0.05);
-    EXPECT_LT(SharpestBend(steady), peak / 20);
-
-    source->GetNode().DestroyNow();
-    const Samples ending = ListenUntil([](SampleView second) { return Peak(second.last(1000)) == 0; });
-    ASSERT_FALSE(ending.empty());
-    EXPECT_LT(SharpestBend(ending), peak / 20);
 }
 
 TEST_F(AudioTest, ABrokenFileIsLoggedAndGivesNoClip) {
