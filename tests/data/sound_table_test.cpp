@@ -9,7 +9,8 @@ namespace {
 using SoundTableTest = engine::WorldTest;
 
 TEST_F(SoundTableTest, EveryRowNamesABakedClipOfItsLength) {
-    const auto rows = nlohmann::json::parse(std::ifstream(folder / "Config/SoundData.bin")).at("tablecontent");
+    const auto rows =
+        nlohmann::json::parse(std::ifstream(folder / "Config/SoundData.bin")).at("tablecontent");
     ASSERT_FALSE(rows.empty());
     for (const auto& row : rows) {
         const auto clip = engine::Resources::Load<engine::AudioClip>("Audio/" + row.at(1).get<std::string>());

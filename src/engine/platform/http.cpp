@@ -5,6 +5,7 @@
 
 #include <curl/curl.h>
 #include <fmt/format.h>
+#include <openssl/crypto.h>
 
 namespace engine {
 namespace {
@@ -13,6 +14,12 @@ constexpr long maxRedirects = 8;
 constexpr long firstErrorStatus = 400;
 
 using HeaderList = std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)>;
+
+bool StartCurl() {
+    // Left to itself, OpenSSL frees its state at exit while the workers that use it are still there.
+    OPENSSL_init_crypto(OPENSSL_INIT_NO_ATEXIT, nullptr);
+    return curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
+}
 
 // A line break would let the text of one header smuggle in another.
 bool HasLineBreak(const WebHeaders& headers) {
@@ -67,7 +74,7 @@ void ReadStatusAndHeaders(CURL* curl, WebResponse& response) {
 WebResponse FetchHttp(const HttpQuery& query, const std::atomic<bool>& abandoned) {
     if (HasLineBreak(query.headers)) return {.error = "a header contains a line break"};
 
-    static const bool curlReady = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
+    static const bool curlReady = StartCurl();
     const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> handle(curl_easy_init(), curl_easy_cleanup);
     CURL* curl = handle.get();
     if (!curlReady || !curl) return {.error = "the HTTP library did not start"};

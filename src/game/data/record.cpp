@@ -45,8 +45,10 @@ std::string ToString(const Message& record) {
     std::ranges::sort(fields, {}, &FieldDescriptor::number);
 
     std::string text;
-    for (const FieldDescriptor* field : fields)
+    for (const FieldDescriptor* field : fields) {
+        if (field->name() == "password") continue;  // this text ends up in logs
         text += field->name() + ": " + ValueText(record, field) + "  ";
+    }
     return text;
 }
 

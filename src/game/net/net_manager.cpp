@@ -1,6 +1,8 @@
 #include "game/net/net_manager.h"
 
 #include "game/core/helpers/logger.h"
+#include "game/core/ui/ui_manager.h"
+#include "game/data/texts/language_data.h"
 #include "game/net/net_handler.h"
 
 namespace game {
@@ -29,6 +31,12 @@ void NetManager::StartConnect(const std::string& ip, int port) {
 
 void NetManager::DoConnectServer(const std::string& ip, int port) {
     gameSocket->StartConnect(ip, port);
+}
+
+void NetManager::ShowTimeOutTip() {
+    const std::string content = LanguageDataMgr::GetLanguageTxt(LanguageId::CONNECT_VIDEO_SRC_TIMEOUT);
+    const std::string confirm = LanguageDataMgr::GetLanguageTxt(LanguageId::CONNECT_VIDEO_SRC_RECONNECT);
+    UIManager::MessageBoxShow({content, confirm, ""}, engine::Bind(this, &NetManager::Reconnect));
 }
 
 void NetManager::Reconnect(const std::any& /*args*/) {
