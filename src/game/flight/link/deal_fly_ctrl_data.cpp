@@ -1,5 +1,7 @@
 #include "game/flight/link/deal_fly_ctrl_data.h"
 
+#include <utility>
+
 namespace game {
 
 void DealFlyCtrlData::PushData(ByteView receiveBuffer) {
