@@ -10,9 +10,6 @@ class Main : public engine::Component {
 public:
     static constexpr int targetFrameRate = 80;
 
-    // Loads the first scene into the current world.
-    static void Launch();
-
     void OnStart() override;
     void OnFrame() override;
     void OnQuit() override;

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace game {
+
+// The main menu.
+class InitCtrlMgr {
+public:
+    static void InitInstance() {}
+};
+
+}  // namespace game
