@@ -2,5 +2,8 @@
 #include "Include/Flat.glsl"
 
 #ifdef FRAGMENT
-void main() { result = Finished(texture(_MainTex, uv) * shade); }
+// Stays with the larger mipmap until it would shimmer, as the smaller one would be blurred by stretching.
+const float sharpening = -0.4;
+
+void main() { result = Finished(texture(_MainTex, uv, sharpening) * shade); }
 #endif

@@ -34,6 +34,18 @@ void RehearseModels(RenderPass& pass) {
     }
     material.shader = Shader::Load("Progress");
     pass.DrawMesh(mesh, material, Mat4(1));
+    pass.DrawQuads(quad, Material::Flat(std::make_shared<Texture>(8, 8, Texture::Format::Coverage)));  // text
+}
+
+// The same for the snow of a failing video signal.
+void RehearseImageEffects() {
+    const auto source = std::make_shared<RenderTexture>(12, 12);
+    const RenderTexture destination(12, 12);
+    for (const char* name : {"Distortion", "FilmGrain"}) {
+        Material effect = Material::Effect(name);
+        effect.SetTexture("_NoiseTex", Texture::Noise());
+        RenderPass::Blit(source, destination, effect);
+    }
 }
 
 }  // namespace
@@ -46,6 +58,7 @@ void Graphics::Start() {
     glDisable(GL_DITHER);
     for (GLuint attribute = 0; attribute < 4; ++attribute) glEnableVertexAttribArray(attribute);
     RenderPass::Rehearse(RehearseModels);
+    RehearseImageEffects();
 }
 
 void Graphics::Stop() {

@@ -54,8 +54,9 @@ std::shared_ptr<Texture> Texture::FromFile(const std::filesystem::path& file, Sa
         throw std::runtime_error(fmt::format("there is no picture {}", file.string()));
     }
     auto texture = std::make_shared<Texture>(width, height, Format::Rgba, sampling);
-    texture->file = file;
-    if (Graphics::IsOn()) texture->Bind();  // while loading, rather than in the middle of a flight
+    // Decoding a sprite page takes a tenth of a second: beside the rest of a load, or never if none is drawn.
+    texture->decoding = std::async(Graphics::IsOn() ? std::launch::async : std::launch::deferred,
+                                   [file] { return Premultiplied(Bitmap::ReadPng(file).bytes); });
     return texture;
 }
 
@@ -124,7 +125,7 @@ unsigned Texture::Bind() const {
 }
 
 std::vector<std::uint8_t>& Texture::WaitingPixels() const {
-    if (waiting.empty() && !file.empty()) waiting = Premultiplied(Bitmap::ReadPng(file).bytes);
+    if (decoding.valid()) waiting = decoding.get();
     waiting.resize(static_cast<std::size_t>(BytesPerPixel()) * width * height);
     return waiting;
 }

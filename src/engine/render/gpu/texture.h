@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <future>
 #include <memory>
 #include <span>
 #include <string_view>
@@ -64,7 +65,7 @@ private:
     int height;
     Format format;
     Sampling sampling;
-    std::filesystem::path file;  // decoded only once the pixels are needed
+    mutable std::future<std::vector<std::uint8_t>> decoding;  // of a file, until its pixels are needed
     mutable std::vector<std::uint8_t> waiting;
     mutable GpuObject texture{GpuObject::Kind::Texture};
 };
