@@ -26,6 +26,10 @@ std::vector<std::uint8_t> Premultiplied(std::vector<std::uint8_t> bytes) {
     return bytes;
 }
 
+std::vector<std::uint8_t> Decode(const std::filesystem::path& file) {
+    return Premultiplied(Bitmap::ReadPng(file).bytes);
+}
+
 GLenum Channels(Texture::Format format) {
     return format == Texture::Format::Rgba ? GL_RGBA : GL_RED;
 }
@@ -37,7 +41,7 @@ Texture::Texture(int width, int height, Format format, Sampling sampling)
 
 Texture::Texture(const Bitmap& bitmap, Sampling sampling)
     : Texture(bitmap.width, bitmap.height, Format::Rgba, sampling) {
-    SetPixels(Premultiplied(bitmap.bytes));
+    kept = Premultiplied(bitmap.bytes);
 }
 
 std::shared_ptr<Texture> Texture::Load(std::string_view path, Sampling sampling) {
@@ -54,9 +58,9 @@ std::shared_ptr<Texture> Texture::FromFile(const std::filesystem::path& file, Sa
         throw std::runtime_error(fmt::format("there is no picture {}", file.string()));
     }
     auto texture = std::make_shared<Texture>(width, height, Format::Rgba, sampling);
+    texture->file = file;
     // Decoding a sprite page takes a tenth of a second: beside the rest of a load, or never if none is drawn.
-    texture->decoding = std::async(Graphics::IsOn() ? std::launch::async : std::launch::deferred,
-                                   [file] { return Premultiplied(Bitmap::ReadPng(file).bytes); });
+    if (Graphics::IsOn()) texture->decoding = std::async(std::launch::async, Decode, file);
     return texture;
 }
 
@@ -96,9 +100,9 @@ void Texture::SetPixels(int x, int y, int columns, int rows, std::span<const std
         glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, columns, rows, Channels(format), GL_UNSIGNED_BYTE,
                         bytes.data());
         if (sampling.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
-        return;
+        if (columns == width && rows == height) return kept.clear();  // video is not copied once more
     }
-    auto& pixels = WaitingPixels();
+    auto& pixels = KeptPixels();
     for (std::ptrdiff_t row = 0; row < rows; ++row) {
         std::copy_n(bytes.data() + row * rowBytes, rowBytes,
                     pixels.data() + ((y + row) * width + x) * BytesPerPixel());
@@ -106,7 +110,7 @@ void Texture::SetPixels(int x, int y, int columns, int rows, std::span<const std
 }
 
 Bitmap Texture::ReadPixels() const {
-    if (!Graphics::IsOn()) return {width, height, WaitingPixels()};
+    if (!Graphics::IsOn()) return {width, height, KeptPixels()};
 
     Bitmap bitmap{width, height};
     bitmap.bytes.resize(std::size_t{Bitmap::bytesPerPixel} * width * height);
@@ -124,17 +128,18 @@ unsigned Texture::Bind() const {
     return texture.Id();
 }
 
-std::vector<std::uint8_t>& Texture::WaitingPixels() const {
-    if (decoding.valid()) waiting = decoding.get();
-    waiting.resize(static_cast<std::size_t>(BytesPerPixel()) * width * height);
-    return waiting;
+std::vector<std::uint8_t>& Texture::KeptPixels() const {
+    if (kept.empty() && !file.empty()) kept = decoding.valid() ? decoding.get() : Decode(file);
+    kept.resize(static_cast<std::size_t>(BytesPerPixel()) * width * height);
+    return kept;
 }
 
 void Texture::Upload() const {
+    const bool worthKeeping = !kept.empty() && file.empty();
     const GLint storage = format == Format::Rgba ? GL_RGBA8 : GL_R8;
     glTexImage2D(GL_TEXTURE_2D, 0, storage, width, height, 0, Channels(format), GL_UNSIGNED_BYTE,
-                 WaitingPixels().data());
-    waiting = std::vector<std::uint8_t>();
+                 KeptPixels().data());
+    if (!worthKeeping) kept = std::vector<std::uint8_t>();
 
     for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
         glTexParameteri(GL_TEXTURE_2D, axis, sampling.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);

@@ -58,15 +58,17 @@ public:
 
 private:
     int BytesPerPixel() const { return format == Format::Rgba ? Bitmap::bytesPerPixel : 1; }
-    std::vector<std::uint8_t>& WaitingPixels() const;
+    std::vector<std::uint8_t>& KeptPixels() const;
     void Upload() const;
 
     int width;
     int height;
     Format format;
     Sampling sampling;
-    mutable std::future<std::vector<std::uint8_t>> decoding;  // of a file, until its pixels are needed
-    mutable std::vector<std::uint8_t> waiting;
+    std::filesystem::path file;
+    mutable std::future<std::vector<std::uint8_t>> decoding;
+    // What a context that lacks this texture is given. Empty for a file, a render texture or video.
+    mutable std::vector<std::uint8_t> kept;
     mutable GpuObject texture{GpuObject::Kind::Texture};
 };
 
