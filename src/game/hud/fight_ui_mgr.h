@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/math/vector.h"
 
 namespace game {
@@ -7,6 +9,18 @@ namespace game {
 // The HUD's facade. While no HUD exists, its operations do nothing.
 class FightUIMgr {
 public:
+    static void GetInstance(const std::function<void()>& callback) { callback(); }
+    static void OpenBeforeReady() {}
+    static void OpenAfterReady() {}
+    static void ResetProgress() {}
+    static void OnGameOver() {}
+    static void Clear() {}
+    static void StartCountDown() {}
+    static void StopCountDown() {}
+    static void StartFire() {}
+    static void PauseTimeCount(bool /*pause*/) {}
+    static float GetCostTime() { return 0; }
+    static float GetLeftTimePercent() { return 0; }
     static void UpdateHpInfo(int /*curHp*/, int /*maxHp*/) {}
     static void UpdateScoreInfo(int /*score*/) {}
     static void ShowScoreTip(int /*scoreNum*/, const engine::Vec3& /*pos*/) {}

@@ -1,5 +1,6 @@
 #pragma once
 
+
 #include "engine/scene/component.h"
 #include "game/data/actors/weapon_data.h"
 
@@ -8,6 +9,7 @@ namespace game {
 // One of the craft's two weapons.
 class HeavyWeapon : public engine::Component {
 public:
+    bool IsAimedTarget() const { return false; }
     void OnLostTarget() {}
 
     Row<WeaponDataItem> weaponData;

@@ -1,14 +1,26 @@
 #pragma once
 
 #include "engine/scene/component.h"
-#include "game/data/actors/obstacle_data.h"
+#include "game/data/handle.h"
 
 namespace game {
 
-// Something in the way that hurts the craft.
+struct ObStacleDataItem;
+struct RoleDataItem;
+
+// An obstacle that costs the craft hit points and breaks when it is touched. Its node needs a trigger.
 class ObStacle : public engine::Component {
 public:
+    void Init(Row<ObStacleDataItem> obData);
+
+    void OnTriggerStart(engine::Collider& other) override;
+
     Row<ObStacleDataItem> myObData;
+
+private:
+    void PlayEffect(const std::string& effectId) const;
+
+    Row<RoleDataItem> myRoleData;
 };
 
 }  // namespace game

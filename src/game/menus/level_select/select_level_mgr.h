@@ -1,0 +1,14 @@
+#pragma once
+
+
+namespace game {
+
+
+// The level select.
+class SelectLevelMgr {
+public:
+    static void Open() {}
+    static void Closed() {}
+};
+
+}  // namespace game
