@@ -1,5 +1,7 @@
 #include "game/stage/fight_manager.h"
 
+#include <utility>
+
 #include "engine/render/models/sky.h"
 #include "engine/scene/world.h"
 #include "game/core/app/time_manager.h"
@@ -134,7 +136,8 @@ void FightManager::InitFightObjects() {
     ActiveGuideRoot(false);
 
     if (!FightConsts::CanShowReadyPanel(curPlayMode, curStageData)) return OnGameReady();
-    ReadyPanel::Open(Bind(this, &FightManager::OnGameReady), GetInitMarkHeight(), PlayerInfo::IsRealCtrlMode());
+    ReadyPanel::Open(Bind(this, &FightManager::OnGameReady), GetInitMarkHeight(),
+                     PlayerInfo::IsRealCtrlMode());
     DisAndVotage::Open();
     isReadyPanelShow = true;
     FightUIMgr::OpenBeforeReady();

@@ -21,7 +21,8 @@ namespace game {
 namespace {
 
 bool BeatsSavedScore(int score) {
-    const auto slot = PlayerInfoStore::GetCurStageInfo(PlayerInfo::GetCurSaveType(), PlayerInfo::GetStageCount());
+    const auto slot =
+        PlayerInfoStore::GetCurStageInfo(PlayerInfo::GetCurSaveType(), PlayerInfo::GetStageCount());
     return score > slot->hightscore();
 }
 
@@ -79,11 +80,13 @@ RunFigures FightManager::MeasureRun() const {
 }
 
 int FightManager::GetFightScore() const {
-    return ResultRules::FightScore(mainRole->Score(), FightUIMgr::GetLeftTimePercent(), mainRole->Hp(), mainRole->MaxHp());
+    return ResultRules::FightScore(mainRole->Score(), FightUIMgr::GetLeftTimePercent(), mainRole->Hp(),
+                                   mainRole->MaxHp());
 }
 
 int FightManager::GetCollectScore() const {
-    return ResultRules::CollectScore(mainRole->Score(), FightUIMgr::GetLeftTimePercent(), mainRole->Hp(), mainRole->MaxHp());
+    return ResultRules::CollectScore(mainRole->Score(), FightUIMgr::GetLeftTimePercent(), mainRole->Hp(),
+                                     mainRole->MaxHp());
 }
 
 void FightManager::CheckFightResult() {
@@ -136,7 +139,8 @@ void FightManager::CheckCrossGroundResult() {
     const Verdict verdict = ResultRules::JudgeGroundRace(*curStageData, run);
     if (!verdict.won) return OnGroundCrossingLose(verdict.goals[0]);
     StageInfo result(curStageData);
-    result.SetGroundCrossModeResult(verdict.stars, run.LapTotal(), run.laps[0], run.laps[1], run.laps[2], run.hits);
+    result.SetGroundCrossModeResult(verdict.stars, run.LapTotal(), run.laps[0], run.laps[1], run.laps[2],
+                                    run.hits);
     SuccessPanel::Open(result, BeatsSavedTime(run.LapTotal()));
 }
 
@@ -144,7 +148,8 @@ void FightManager::CheckCrossGroundResult() {
 void FightManager::CheckDiyCrossingResult() {
     const RunFigures run = MeasureRun();
     StageInfo result(curStageData);
-    result.SetDiyResult(PlayerInfo::IsSkyCross() ? run.time : run.LapTotal(), run.hits, std::vector(run.laps.begin(), run.laps.end()));
+    result.SetDiyResult(PlayerInfo::IsSkyCross() ? run.time : run.LapTotal(), run.hits,
+                        std::vector(run.laps.begin(), run.laps.end()));
     SuccessPanel::Open(result, false);
 }
 

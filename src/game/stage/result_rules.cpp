@@ -48,10 +48,11 @@ int ResultRules::LeftHp(int hp, int maxHp) {
 Verdict ResultRules::JudgeFight(const StageDataItem& stage, const RunFigures& run) {
     const bool scored = HasPassScore(stage, run);
     const bool survived = run.leftHp > 0;
-    return {.won = scored && survived,
-            .stars = Flags({run.score > stage.overCondition1, run.time < stage.overCondition2,
-                            static_cast<float>(run.leftHp) > stage.overCondition3}),
-            .goals = Flags({scored, survived})};
+    return {
+        .won = scored && survived,
+        .stars = Flags({run.score > stage.overCondition1,
+                        run.time<stage.overCondition2, static_cast<float>(run.leftHp)> stage.overCondition3}),
+        .goals = Flags({scored, survived})};
 }
 
 Verdict ResultRules::JudgeCollection(const StageDataItem& stage, const RunFigures& run) {

@@ -25,7 +25,8 @@ struct RunFigures {
 struct Verdict {
     bool won = false;
     std::vector<int> stars;  // one flag for each of the three stars; they count only in a won run
-    std::vector<int> goals;  // one flag for each line of the stage's goal; the lose panel lists the failed ones
+    std::vector<int>
+        goals;  // one flag for each line of the stage's goal; the lose panel lists the failed ones
 };
 
 // The rules that turn a run into a score, a win and stars. They depend on nothing but their arguments.

@@ -18,7 +18,8 @@ void StageInfo::RefreshText() {
     const std::string goals = DescriptionDataMgr::GetDescritionById(row.stageDescription);
     const std::string stars = DescriptionDataMgr::GetDescritionById(row.starDescription);
     stageDescription = fmt::format(fmt::runtime(goals), row.passCondition);
-    starDescription = fmt::format(fmt::runtime(stars), row.overCondition1, row.overCondition2, row.overCondition3);
+    starDescription =
+        fmt::format(fmt::runtime(stars), row.overCondition1, row.overCondition2, row.overCondition3);
 }
 
 void StageInfo::Set(int StarCount, bool locked) {
@@ -49,7 +50,8 @@ void StageInfo::SetCrossModeResult(std::vector<int> DoneList, float time, int hi
     colliderCount = hits;
 }
 
-void StageInfo::SetGroundCrossModeResult(std::vector<int> DoneList, float time, float firstRoundTime, float SecRoundTime, float thirdRoundTime, int hits) {
+void StageInfo::SetGroundCrossModeResult(std::vector<int> DoneList, float time, float firstRoundTime,
+                                         float SecRoundTime, float thirdRoundTime, int hits) {
     SetCrossModeResult(std::move(DoneList), time, hits);
     everyCircleTime = {firstRoundTime, SecRoundTime, thirdRoundTime};
 }

@@ -28,7 +28,8 @@ public:
     void SetFightModeResult(std::vector<int> DoneList, int score, float time, int hpPercent);
     void SetAwardModeResult(std::vector<int> DoneList, int score, float time, int itemNum);
     void SetCrossModeResult(std::vector<int> DoneList, float time, int hits);
-    void SetGroundCrossModeResult(std::vector<int> DoneList, float time, float firstRoundTime, float SecRoundTime, float thirdRoundTime, int hits);
+    void SetGroundCrossModeResult(std::vector<int> DoneList, float time, float firstRoundTime,
+                                  float SecRoundTime, float thirdRoundTime, int hits);
     void SetDiyResult(float besttime, int hits, std::optional<std::vector<float>> times = {});
     void SetLoseResult(std::vector<int> goals) { passList = std::move(goals); }
 

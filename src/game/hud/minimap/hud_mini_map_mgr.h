@@ -5,7 +5,6 @@
 
 namespace game {
 
-
 // The minimap. While there is none, its operations do nothing.
 class HudMiniMapMgr : public engine::Component {
 public:

@@ -4,7 +4,6 @@
 
 namespace game {
 
-
 // Puts its node on the minimap.
 class qm_MiniMapItem : public engine::Component {
 public:

@@ -4,7 +4,6 @@
 
 namespace game {
 
-
 // Shows why a stage was lost.
 class LosePanel {
 public:

@@ -4,7 +4,6 @@
 
 namespace game {
 
-
 // Shows and saves a won stage.
 class SuccessPanel {
 public:

@@ -1,8 +1,6 @@
 #pragma once
 
-
 namespace game {
-
 
 // The level select.
 class SelectLevelMgr {

@@ -1,8 +1,6 @@
 #pragma once
 
-
 namespace game {
-
 
 // The main menu.
 class InitCtrlMgr {

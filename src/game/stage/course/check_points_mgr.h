@@ -5,7 +5,6 @@
 
 namespace game {
 
-
 // The course of a race.
 class CheckPointsMgr : public engine::Component {
 public:

@@ -19,28 +19,33 @@ namespace {
 Ref<Node> Instantiate(const EffectDataItem& row, const Ref<Node>& parentTr) {
     const auto mould = AssetManager::GetAssetSync<engine::Template>(row.resPath);
     if (!mould) {
-        Logger::LogError(fmt::format("can not get prefab for efectId = {} prefabPath = {}", row.effectId, row.resPath));
+        Logger::LogError(
+            fmt::format("can not get prefab for efectId = {} prefabPath = {}", row.effectId, row.resPath));
         return {};
     }
     SceneHelper::ChangeLayer(mould->Root(), LayerConsts::effectLayer);
 
     const std::string name = "effect_" + row.effectId;
-    Ref<Node> effect = parentTr ? SceneHelper::InstantiateToParent(mould, parentTr, name) : SceneHelper::InstantiateToRoot(mould, name);
+    Ref<Node> effect = parentTr ? SceneHelper::InstantiateToParent(mould, parentTr, name)
+                                : SceneHelper::InstantiateToRoot(mould, name);
     if (!effect) {
-        Logger::LogError(fmt::format("can not load effect for effectId = {}  , prefabPath = {} ", row.effectId, row.resPath));
+        Logger::LogError(fmt::format("can not load effect for effectId = {}  , prefabPath = {} ",
+                                     row.effectId, row.resPath));
     }
     return effect;
 }
 
 }  // namespace
 
-Ref<EffectPlayer> EffectPlayer::CreateNew(std::string_view effectId, const engine::Vec3& worldPos, std::function<void()> onDestroy) {
+Ref<EffectPlayer> EffectPlayer::CreateNew(std::string_view effectId, const engine::Vec3& worldPos,
+                                          std::function<void()> onDestroy) {
     Ref<EffectPlayer> player = CreateNew(effectId, Ref<Node>(), std::move(onDestroy));
     if (player) player->GetNode().SetPosition(worldPos);
     return player;
 }
 
-Ref<EffectPlayer> EffectPlayer::CreateNew(std::string_view effectId, const Ref<Node>& parentTr, std::function<void()> onDestroy) {
+Ref<EffectPlayer> EffectPlayer::CreateNew(std::string_view effectId, const Ref<Node>& parentTr,
+                                          std::function<void()> onDestroy) {
     const Row<EffectDataItem> row = EffectDataMgr::GetDataItemById(effectId);
     if (!row) {
         Logger::LogError(fmt::format("can not get EffectDataItem for effectis = {}", effectId));

@@ -15,9 +15,12 @@ struct EffectDataItem;
 class EffectPlayer : public engine::Component {
 public:
     // `onDestroy` runs when the effect goes, however that comes about.
-    static engine::Ref<EffectPlayer> CreateNew(std::string_view effectId, const engine::Vec3& worldPos, std::function<void()> onDestroy = {});
+    static engine::Ref<EffectPlayer> CreateNew(std::string_view effectId, const engine::Vec3& worldPos,
+                                               std::function<void()> onDestroy = {});
     // Without a parent the effect keeps its template's own pose.
-    static engine::Ref<EffectPlayer> CreateNew(std::string_view effectId, const engine::Ref<engine::Node>& parentTr, std::function<void()> onDestroy = {});
+    static engine::Ref<EffectPlayer> CreateNew(std::string_view effectId,
+                                               const engine::Ref<engine::Node>& parentTr,
+                                               std::function<void()> onDestroy = {});
 
     void Init(Row<EffectDataItem> data);
 

@@ -1,5 +1,7 @@
 #include "game/stage/props/gift_mgr.h"
 
+#include <utility>
+
 #include "engine/assets/template.h"
 #include "game/core/app/asset_manager.h"
 #include "game/core/constants/layer_consts.h"
@@ -58,7 +60,8 @@ Ref<GiftObject> GiftMgr::CreateNewGiftObj(const std::string& giftId, int idx) {
         return {};
     }
 
-    const Ref<Node> node = SceneHelper::InstantiateToParent(mould, GetNode(), fmt::format("{}_{}", giftId, idx));
+    const Ref<Node> node =
+        SceneHelper::InstantiateToParent(mould, GetNode(), fmt::format("{}_{}", giftId, idx));
     // Rows hold world positions, so the height of the gifts' root moves nothing.
     GameHelper::SetGoTransByStr(node, row->startTrans);
     node->SetPosition(node->LocalPosition());

@@ -1,5 +1,7 @@
 #include "game/stage/props/gift_time_item.h"
 
+#include <utility>
+
 #include "engine/render/models/mesh_renderer.h"
 #include "engine/tween/node_tweens.h"
 #include "engine/ui/text/text_3d.h"
@@ -38,10 +40,12 @@ void GiftTimeItem::Pulse() {
     Tween::CompleteOf(*this);
     Tween pulse = Tween::Sequence(*this);
     for (const Board& board : boards) {
-        pulse.Insert(0, engine::tween::Scale(board.dial->GetNode(), engine::Vec3(swollenScale), swellSeconds));
+        pulse.Insert(0,
+                     engine::tween::Scale(board.dial->GetNode(), engine::Vec3(swollenScale), swellSeconds));
     }
     const auto setProgress = engine::Bind(this, &GiftTimeItem::SetDialProgress);
-    pulse.Append(Tween::To(*this, [] { return 1.0f; }, setProgress, 0.0f, runDownSeconds));
+    pulse.Append(Tween::To(
+        *this, [] { return 1.0f; }, setProgress, 0.0f, runDownSeconds));
     pulse.OnComplete(engine::Bind(this, &GiftTimeItem::ResetDials));
 }
 

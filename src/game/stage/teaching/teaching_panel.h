@@ -4,7 +4,6 @@
 
 namespace game {
 
-
 // Leads the player through a lesson.
 class TeachingPanel {
 public:
