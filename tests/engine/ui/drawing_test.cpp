@@ -1,0 +1,107 @@
+#include "engine/render/camera.h"
+#include "engine/render/gpu/offscreen_context.h"
+#include "engine/render/gpu/render_texture.h"
+#include "engine/ui/canvas/mask.h"
+#include "engine/ui/graphics/raw_image.h"
+#include "engine/ui/text/text.h"
+#include "engine/ui/ui_test_base.h"
+#include "engine/ui/ui_tweens.h"
+
+namespace engine {
+namespace {
+
+const Vec3 black(0), white(1), red(1, 0, 0), green(0, 1, 0), blue(0, 0, 1);
+
+class UiDrawingTest : public UiTest {
+protected:
+    Vec3 ColorAt(const Bitmap& picture, Vec2 point) const {
+        const glm::ivec2 pixel = ToScreen(point);
+        return picture.At(pixel.x, picture.height - 1 - pixel.y).ToVector();
+    }
+
+    void ExpectColors(std::initializer_list<std::pair<Vec2, Vec3>> samples) const {
+        const Bitmap picture = Screen::Capture();
+        for (const auto& [point, color] : samples) {
+            EXPECT_THAT(ColorAt(picture, point), IsNear(color, 0.03f)) << "at " << point.x << ", " << point.y;
+        }
+    }
+
+    // The red channel of a square of the screen.
+    std::vector<float> InkAround(Vec2 centre, int reach) const {
+        const Bitmap picture = Screen::Capture();
+        std::vector<float> ink;
+        for (int y = -reach; y < reach; ++y) {
+            for (int x = -reach; x < reach; ++x) ink.push_back(ColorAt(picture, centre + Vec2(x, y) + 0.5f).r);
+        }
+        return ink;
+    }
+
+    OffscreenContext context;
+};
+
+TEST_F(UiDrawingTest, MasksCutByRectangleAndBySprite) {
+    Show(R"(<Node name="Turned" rotation="0,0,45"><Rect at="-200,0" size="100,100"/><Mask/>
+                <Node name="Wide"><Rect size="400,400"/><Image color="#f00"/></Node></Node>
+            <Node name="Round"><Rect size="100,100"/><Mask sprite="Common/circle"/>
+                <Node name="Half"><Rect anchor="fill-top" height="50"/><Mask/>
+                    <Node name="Wide"><Rect size="400,400"/><Image color="#0f0"/></Node></Node></Node>)");
+    ExpectColors({{{-140, 0}, red}, {{-155, 45}, black}, {{0, 40}, green}, {{45, 45}, black}, {{0, -20}, black}});
+
+    At<Mask>("Turned").SetEnabled(false);
+    RunFrames();
+    ExpectColors({{{-155, 45}, red}});
+}
+
+TEST_F(UiDrawingTest, FillsShowTheirShare) {
+    Show(R"(<Node name="Bar"><Rect at="-200,0" size="100,100"/><Image fill="down" amount="0.25"/></Node>
+            <Node name="Dial"><Rect size="100,100"/><Image fill="clockwise" amount="0"/></Node>)");
+    tween::Fill(At<Image>("Dial"), 0.625f, 0.05f);
+    RunSeconds(0.1);
+    ExpectColors({{{-200, 30}, white}, {{-200, 20}, black}, {{40, 45}, white}, {{40, -40}, white},
+                  {{-20, -40}, white}, {{-40, -20}, black}, {{-5, 40}, black}});
+}
+
+TEST_F(UiDrawingTest, GroupsFadeAndATransparentTextureShowsWhatIsBehind) {
+    const auto texture = std::make_shared<RenderTexture>(100, 100);
+    const Ref<Node> inner = Build(R"(<Node name="Inner"><Camera clear="color" background="clear"/>
+        <Node name="Canvas"><Canvas design="100,100"/><CanvasGroup alpha="0.5"/>
+            <Node name="Top"><Rect anchor="fill-top" height="50"/><Image color="#f00"/></Node></Node></Node>)");
+    inner->Get<Camera>()->targetTexture = texture;
+    Show(R"(<Node name="Ground"><Image color="#00f"/></Node><Node name="View"><Rect size="100,100"/><RawImage/></Node>)");
+    At<RawImage>("View").SetTexture(texture);
+    RunFrames();
+    ExpectColors({{{0, 25}, (red + blue) / 2.0f}, {{0, -25}, blue}});
+}
+
+TEST_F(UiDrawingTest, ManyLabelledButtonsTakeFewCallsAndKeepTheirOrder) {
+    std::string buttons;
+    for (int i = 0; i < 10; ++i) {
+        buttons += fmt::format(R"(<Node name="Key"><Rect at="{},0" size="80,60"/><Image sprite="Common/plate" color="#00f"/>
+            <Node name="Text"><Text text="飞"/></Node></Node>)", i * 100 - 500);
+    }
+    Show(buttons + R"(<Node name="Cover"><Rect size="80,60"/><Image sprite="Common/plate" color="#0f0"/></Node>)");
+    EXPECT_EQ(At<Canvas>("").DrawCalls(), 3);
+    EXPECT_GT(std::ranges::max(InkAround({100, 0}, 15)), 0.9f);
+    EXPECT_EQ(std::ranges::max(InkAround({0, 0}, 15)), 0);
+}
+
+TEST_F(UiDrawingTest, TextIsAsSharpScaledAsItIsAtItsOwnSize) {
+    Show(R"(<Node name="Plain" position="-100,0"><Text text="飞A" size="18"/></Node>
+            <Node name="Scaled" position="0.3,0.2" scale="0.3"><Text text="飞A" size="60"/></Node>
+            <Node name="Other" position="100,0"><Text text="行A" size="18"/></Node>)");
+    const std::vector<float> plain = InkAround({-100, 0}, 20);
+    EXPECT_GT(std::ranges::max(plain), 0.9f);
+    EXPECT_THAT(InkAround({0, 0}, 20), testing::Pointwise(testing::FloatNear(0.03f), plain));
+    EXPECT_NE(InkAround({100, 0}, 20), plain);  // not the same box for every missing glyph
+}
+
+TEST_F(UiDrawingTest, ModelsAndSolidTextTakeTheirTurnAmongTheGraphics) {
+    Show(R"(<Node name="Under"><Image color="#00f"/></Node>
+            <Node name="Model" scale="100"><MeshRenderer lit="false"><Box color="#f00"/></MeshRenderer></Node>
+            <Node name="Digit" position="200,0" scale="200"><Text3D text="十"/></Node>
+            <Node name="Over"><Rect size="20,20"/><Image color="#0f0"/></Node>)");
+    ExpectColors({{{0, 0}, green}, {{30, 30}, red}, {{70, 70}, blue}, {{200, 40}, white}, {{250, -50}, blue}});
+}
+
+}  // namespace
+}  // namespace engine
