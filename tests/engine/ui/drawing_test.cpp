@@ -31,7 +31,8 @@ protected:
         const Bitmap picture = Screen::Capture();
         std::vector<float> ink;
         for (int y = -reach; y < reach; ++y) {
-            for (int x = -reach; x < reach; ++x) ink.push_back(ColorAt(picture, centre + Vec2(x, y) + 0.5f).r);
+            for (int x = -reach; x < reach; ++x)
+                ink.push_back(ColorAt(picture, centre + Vec2(x, y) + 0.5f).r);
         }
         return ink;
     }
@@ -45,7 +46,8 @@ TEST_F(UiDrawingTest, MasksCutByRectangleAndBySprite) {
             <Node name="Round"><Rect size="100,100"/><Mask sprite="Common/circle"/>
                 <Node name="Half"><Rect anchor="fill-top" height="50"/><Mask/>
                     <Node name="Wide"><Rect size="400,400"/><Image color="#0f0"/></Node></Node></Node>)");
-    ExpectColors({{{-140, 0}, red}, {{-155, 45}, black}, {{0, 40}, green}, {{45, 45}, black}, {{0, -20}, black}});
+    ExpectColors(
+        {{{-140, 0}, red}, {{-155, 45}, black}, {{0, 40}, green}, {{45, 45}, black}, {{0, -20}, black}});
 
     At<Mask>("Turned").SetEnabled(false);
     RunFrames();
@@ -57,8 +59,13 @@ TEST_F(UiDrawingTest, FillsShowTheirShare) {
             <Node name="Dial"><Rect size="100,100"/><Image fill="clockwise" amount="0"/></Node>)");
     tween::Fill(At<Image>("Dial"), 0.625f, 0.05f);
     RunSeconds(0.1);
-    ExpectColors({{{-200, 30}, white}, {{-200, 20}, black}, {{40, 45}, white}, {{40, -40}, white},
-                  {{-20, -40}, white}, {{-40, -20}, black}, {{-5, 40}, black}});
+    ExpectColors({{{-200, 30}, white},
+                  {{-200, 20}, black},
+                  {{40, 45}, white},
+                  {{40, -40}, white},
+                  {{-20, -40}, white},
+                  {{-40, -20}, black},
+                  {{-5, 40}, black}});
 }
 
 TEST_F(UiDrawingTest, GroupsFadeAndATransparentTextureShowsWhatIsBehind) {
@@ -67,7 +74,8 @@ TEST_F(UiDrawingTest, GroupsFadeAndATransparentTextureShowsWhatIsBehind) {
         <Node name="Canvas"><Canvas design="100,100"/><CanvasGroup alpha="0.5"/>
             <Node name="Top"><Rect anchor="fill-top" height="50"/><Image color="#f00"/></Node></Node></Node>)");
     inner->Get<Camera>()->targetTexture = texture;
-    Show(R"(<Node name="Ground"><Image color="#00f"/></Node><Node name="View"><Rect size="100,100"/><RawImage/></Node>)");
+    Show(
+        R"(<Node name="Ground"><Image color="#00f"/></Node><Node name="View"><Rect size="100,100"/><RawImage/></Node>)");
     At<RawImage>("View").SetTexture(texture);
     RunFrames();
     ExpectColors({{{0, 25}, (red + blue) / 2.0f}, {{0, -25}, blue}});
@@ -76,13 +84,24 @@ TEST_F(UiDrawingTest, GroupsFadeAndATransparentTextureShowsWhatIsBehind) {
 TEST_F(UiDrawingTest, ManyLabelledButtonsTakeFewCallsAndKeepTheirOrder) {
     std::string buttons;
     for (int i = 0; i < 10; ++i) {
-        buttons += fmt::format(R"(<Node name="Key"><Rect at="{},0" size="80,60"/><Image sprite="Common/plate" color="#00f"/>
-            <Node name="Text"><Text text="飞"/></Node></Node>)", i * 100 - 500);
+        buttons += fmt::format(
+            R"(<Node name="Key"><Rect at="{},0" size="80,60"/><Image sprite="Common/plate" color="#00f"/>
+            <Node name="Text"><Text text="飞"/></Node></Node>)",
+            i * 100 - 500);
     }
-    Show(buttons + R"(<Node name="Cover"><Rect size="80,60"/><Image sprite="Common/plate" color="#0f0"/></Node>)");
+    Show(buttons +
+         R"(<Node name="Cover"><Rect size="80,60"/><Image sprite="Common/plate" color="#0f0"/></Node>)");
     EXPECT_EQ(At<Canvas>("").DrawCalls(), 3);
     EXPECT_GT(std::ranges::max(InkAround({100, 0}, 15)), 0.9f);
     EXPECT_EQ(std::ranges::max(InkAround({0, 0}, 15)), 0);
+}
+
+TEST_F(UiDrawingTest, AnOpaqueImageSparesOnlyWhatItWhollyHides) {
+    Show(R"(<Node name="Hidden"><Rect size="50,50"/><Image sprite="Common/plate" color="#f00"/></Node>
+            <Node name="Peeking"><Rect size="300,50"/><Image sprite="Common/plate" color="#f00"/></Node>
+            <Node name="Cover"><Rect size="100,100"/><Image color="#00f"/></Node>
+            <Node name="Veil"><Rect size="400,400"/><Image color="#000 0.5"/></Node>)");
+    ExpectColors({{{0, 0}, blue / 2.0f}, {{100, 0}, red / 2.0f}});
 }
 
 TEST_F(UiDrawingTest, TextIsAsSharpScaledAsItIsAtItsOwnSize) {
@@ -100,7 +119,8 @@ TEST_F(UiDrawingTest, ModelsAndSolidTextTakeTheirTurnAmongTheGraphics) {
             <Node name="Model" scale="100"><MeshRenderer lit="false"><Box color="#f00"/></MeshRenderer></Node>
             <Node name="Digit" position="200,0" scale="200"><Text3D text="十"/></Node>
             <Node name="Over"><Rect size="20,20"/><Image color="#0f0"/></Node>)");
-    ExpectColors({{{0, 0}, green}, {{30, 30}, red}, {{70, 70}, blue}, {{200, 40}, white}, {{250, -50}, blue}});
+    ExpectColors(
+        {{{0, 0}, green}, {{30, 30}, red}, {{70, 70}, blue}, {{200, 40}, white}, {{250, -50}, blue}});
 }
 
 }  // namespace

@@ -56,8 +56,9 @@ TEST_F(PointerTest, WhatLiesOnTopBlocksUnlessItIsToldNotTo) {
         <Node name="Turned" rotation="0,0,90" scale="0.5"><Rect at="200,0" size="400,20"/><Image/></Node>
         <Node name="Flat" scale="1,0,1"><Rect at="300,0" size="50,50"/><Image/></Node>)");
     const std::pair<Vec2, std::string> cases[] = {
-        {{-400, 0}, "Clear"}, {{-300, 0}, "Ground"}, {{-200, 0}, "Ground"},  {{-100, 0}, "Ground"}, {{20, 0}, "Wide"},
-        {{60, 0}, "Ground"},  {{200, 90}, "Turned"}, {{200, 110}, "Ground"}, {{300, 0}, "Ground"},
+        {{-400, 0}, "Clear"},  {{-300, 0}, "Ground"},  {{-200, 0}, "Ground"},
+        {{-100, 0}, "Ground"}, {{20, 0}, "Wide"},      {{60, 0}, "Ground"},
+        {{200, 90}, "Turned"}, {{200, 110}, "Ground"}, {{300, 0}, "Ground"},
     };
     for (const auto& [point, name] : cases) {
         EXPECT_EQ(World::Get<PointerSystem>().NodeAt(ToScreen(point))->Name(), name) << point.x;

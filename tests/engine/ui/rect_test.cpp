@@ -63,7 +63,8 @@ TEST_F(RectTest, AnchoredLocalAndWorldPositionsAreOneThing) {
 }
 
 TEST_F(RectTest, AListSkipsHiddenChildrenGrowsWithThemAndLetsThemBeAnimated) {
-    Show(R"(<Node name="List"><Rect width="100" pivot="top-left"/><ListLayout spacing="5" padding="10" fit="true"/>
+    Show(
+        R"(<Node name="List"><Rect width="100" pivot="top-left"/><ListLayout spacing="5" padding="10" fit="true"/>
         <Node name="A"><Rect size="80,20"/></Node>
         <Node name="B" active="false"><Rect size="80,20"/></Node>
         <Node name="C"><Rect width="80"/><Text text="one\ntwo" size="10"/><FitToText/></Node></Node>)");

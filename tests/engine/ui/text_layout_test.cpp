@@ -24,12 +24,9 @@ TEST_F(TextLayoutTest, BreaksBetweenWordsAndChineseCharactersButNotBeforePunctua
         std::string_view justFits;
         Lines lines;
     } cases[] = {
-        {"fly the gate", "fly the", {U"flythe", U"gate"}},
-        {"a\nb", "a b c", {U"a", U"b"}},
-        {"0000000", "000", {U"000", U"000", U"0"}},
-        {"穿越光环", "穿越光", {U"穿越光", U"环"}},
-        {"穿越光。环", "穿越光", {U"穿越", U"光。环"}},
-        {"\xE7\xA9 x", "wide enough", {U"\uFFFDx"}},
+        {"fly the gate", "fly the", {U"flythe", U"gate"}}, {"a\nb", "a b c", {U"a", U"b"}},
+        {"0000000", "000", {U"000", U"000", U"0"}},        {"穿越光环", "穿越光", {U"穿越光", U"环"}},
+        {"穿越光。环", "穿越光", {U"穿越", U"光。环"}},    {"\xE7\xA9 x", "wide enough", {U"\uFFFDx"}},
     };
     for (const auto& [text, justFits, lines] : cases) {
         TextLayout layout(text, {});

@@ -64,7 +64,8 @@ protected:
     void Drag(Vec2 from, Vec2 to, int frames = 10) {
         MoveTo(from);
         Hold(true);
-        for (int i = 1; i <= frames; ++i) MoveTo(Lerp(from, to, static_cast<float>(i) / static_cast<float>(frames)));
+        for (int i = 1; i <= frames; ++i)
+            MoveTo(Lerp(from, to, static_cast<float>(i) / static_cast<float>(frames)));
     }
 
     Ref<Node> root;

@@ -19,7 +19,8 @@ TEST_F(WidgetTest, AGroupKeepsOneToggleOnAndALoneToggleFlips) {
         <Node name="C"><Rect at="100,0" size="50,50"/><Toggle on="true"/></Node>)");
     std::string heard;
     for (const auto& toggle : root->GetAllInChildren<Toggle>()) {
-        toggle->changed.Add([&heard, toggle](bool on) { heard += (on ? "+" : "-") + toggle->GetNode().Name(); });
+        toggle->changed.Add(
+            [&heard, toggle](bool on) { heard += (on ? "+" : "-") + toggle->GetNode().Name(); });
     }
 
     for (const char* path : {"Tabs/B", "Tabs/B", "C", "C"}) Click(path);

@@ -37,6 +37,18 @@ void RehearseModels(RenderPass& pass) {
     pass.DrawQuads(quad, Material::Flat(std::make_shared<Texture>(8, 8, Texture::Format::Coverage)));  // text
 }
 
+// The same for the veils and round masks of the UI.
+void RehearseFlatArt() {
+    const auto sprites = std::make_shared<Texture>(12, 12, Texture::Format::Rgba, Sampling{.mipmaps = true});
+    const RenderTexture destination(12, 12);
+    for (const char* name : {"Plain", "Masked"}) {
+        Material material = Material::Flat();
+        material.shader = Shader::Load(name);
+        material.SetTexture("_MaskTex", sprites);
+        RenderPass::Blit(sprites, destination, material);
+    }
+}
+
 // The same for the snow of a failing video signal.
 void RehearseImageEffects() {
     const auto source = std::make_shared<RenderTexture>(12, 12);
@@ -58,6 +70,7 @@ void Graphics::Start() {
     glDisable(GL_DITHER);
     for (GLuint attribute = 0; attribute < 4; ++attribute) glEnableVertexAttribArray(attribute);
     RenderPass::Rehearse(RehearseModels);
+    RehearseFlatArt();
     RehearseImageEffects();
 }
 

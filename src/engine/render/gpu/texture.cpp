@@ -58,7 +58,7 @@ std::shared_ptr<Texture> Texture::FromFile(const std::filesystem::path& file, Sa
         throw std::runtime_error(fmt::format("there is no picture {}", file.string()));
     }
     auto texture = std::make_shared<Texture>(width, height, Format::Rgba, sampling);
-    texture->file = file;
+    texture->file = std::filesystem::canonical(file);
     // Decoding a sprite page takes a tenth of a second: beside the rest of a load, or never if none is drawn.
     if (Graphics::IsOn()) texture->decoding = std::async(std::launch::async, Decode, file);
     return texture;

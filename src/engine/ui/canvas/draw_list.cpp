@@ -32,6 +32,9 @@ void DrawList::Add(const Patch& patch, const Placement& toPixels, const Color& c
 
     const Clip* shaped = InnermostWithSprite(clip);
     if (patch.opaque && color.a >= 1 && !shaped && blend == Blend::Transparent) blend = Blend::Opaque;
+    if (blend == Blend::Opaque && patch.quads.size() == 1 && toPixels.IsUpright() && !needsCutting) {
+        DropBatchesUnder(bounds);
+    }
     Batch& batch = BatchFor({patch.texture, shaped ? shaped->sprite->texture : nullptr, blend}, bounds);
     const PackedColor packed(color);
     const auto addQuad = [&](const Quad& quad) {
@@ -62,6 +65,16 @@ void DrawList::Cut(const Clip& clip) {
     }
 }
 
+// A menu opened over another one then costs no more than it does alone.
+void DrawList::DropBatchesUnder(const Area& cover) {
+    constexpr float slackPixels = 0.25f;
+    const Area reach = cover.Grown(Vec2(slackPixels));
+    const auto isHidden = [&](const Area& area) { return area.Within(reach) == area; };
+    for (Batch& batch : std::span(batches).first(used)) {
+        if (std::ranges::all_of(batch.covered, isHidden)) batch.vertices.clear();
+    }
+}
+
 DrawList::Batch& DrawList::BatchFor(const Paint& paint, const Area& bounds) {
     const auto liesUnder = [&](const Area& area) { return area.Overlaps(bounds); };
     size_t chosen = used;
@@ -83,6 +96,8 @@ Material DrawList::MaterialFor(const Paint& paint) {
     if (paint.mask) {
         material.shader = Shader::Load("Masked");
         material.SetTexture("_MaskTex", paint.mask);
+    } else if (!paint.texture) {
+        material.shader = Shader::Load("Plain");
     }
     return material;
 }

@@ -50,6 +50,7 @@ private:
     };
 
     Batch& BatchFor(const Paint& paint, const Area& bounds);
+    void DropBatchesUnder(const Area& cover);
     void Cut(const Clip& clip);
     static Material MaterialFor(const Paint& paint);
 

@@ -53,6 +53,8 @@ void Image::Load(const Properties& properties) {
     properties.Read("fillStart", fillStartDegrees);
     properties.Read("border", borderScale);
     properties.Read("keepAspect", keepAspect);
+    properties.Read("hollow", hollow);
+    properties.Read("opaque", opaque);
 }
 
 void Image::SetAnimated(std::string_view property, const Vec4& value) {
@@ -73,7 +75,7 @@ void Image::Prepare(View& view) {
 
 Shape Image::MakeShape(const Area& area) {
     if (area.IsEmpty() || amount <= 0) return {};
-    Patch patch{.texture = sprite ? sprite->texture : nullptr};
+    Patch patch{.texture = sprite ? sprite->texture : nullptr, .opaque = opaque || !sprite};
     if (!sprite) {
         patch.AddRectangle(area, {});
     } else if (sprite->IsSliced()) {
@@ -101,7 +103,7 @@ void Image::AddSlices(Patch& patch, const Area& area) const {
 
     for (size_t row = 0; row < 3; ++row) {
         for (size_t column = 0; column < 3; ++column) {
-            if (sprite->hollow && row == 1 && column == 1) continue;
+            if (hollow && row == 1 && column == 1) continue;
             const auto cell = [&](const std::array<Vec2, 4>& grid) {
                 return Area{{grid[column].x, grid[row].y}, {grid[column + 1].x, grid[row + 1].y}};
             };

@@ -16,6 +16,8 @@ namespace engine {
 //                  or counterclockwise from `fillStart` (degrees clockwise from the top)
 //     keepAspect   "true" fits the sprite inside the rectangle instead of stretching it
 //     border       scales the border of a nine-sliced sprite
+//     hollow       "true" leaves out its middle, which saves time when that is clear anyway
+//     opaque       "true" for a sprite without transparency: it draws faster, and spares what it covers
 class Image : public Graphic {
 public:
     enum class Fill { Right, Left, Up, Down, Clockwise, Counterclockwise };
@@ -49,6 +51,8 @@ private:
     float fillStartDegrees = 0;
     float borderScale = 1;
     bool keepAspect = false;
+    bool hollow = false;
+    bool opaque = false;
 };
 
 }  // namespace engine

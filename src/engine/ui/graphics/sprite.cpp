@@ -25,7 +25,6 @@ std::shared_ptr<Sprite> ReadEntry(const nlohmann::json& entry, std::shared_ptr<T
     sprite->uvs = {(topLeft + Vec2(0, pixels.y)) / pageSize, (topLeft + Vec2(pixels.x, 0)) / pageSize};
     sprite->size = pixels / entry.at("scale").get<float>();
     sprite->slice = {slice[0], slice[1], slice[2], slice[3]};
-    sprite->hollow = entry.value("hollow", false);
     return sprite;
 }
 

@@ -26,10 +26,9 @@ public:
 
     std::string name;
     std::shared_ptr<Texture> texture;
-    Area uvs;             // `min` is the picture's bottom left corner
-    Vec2 size{0};         // in design units
-    Insets slice;         // the border that keeps its size when the sprite is stretched, in design units
-    bool hollow = false;  // nothing is drawn inside the border
+    Area uvs;      // `min` is the picture's bottom left corner
+    Vec2 size{0};  // in design units
+    Insets slice;  // the border that keeps its size when the sprite is stretched, in design units
 };
 
 }  // namespace engine
