@@ -234,7 +234,8 @@ void UIManager::OnDisplayModeSwitch() {
 void UIManager::SwitchDisplayMode() {
     UpdateGoggle(false);
     InvokeAllRefreshActions();
-    UpdateExitGoggleBtn(!Layouts::IsGoggleMode());  // the panel that made the switch shows it when it closes
+    // On entering goggle mode the button stays away until the loading screen or a panel brings it back.
+    UpdateExitGoggleBtn(!Layouts::IsGoggleMode());
 }
 
 void UIManager::Update3DContent(bool showVideo) {
