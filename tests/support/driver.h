@@ -65,12 +65,32 @@ public:
     // Throws when the node is hidden or missing.
     engine::Ref<engine::Node> Find(std::string_view path) const;
 
+    // The text on a node, or else the first one shown below it.
+    std::string Label(std::string_view path) const;
+    // Every text shown at or below a node, parents first.
+    std::vector<std::string> Labels(std::string_view path) const;
+
     // Runs one frame and answers its picture, also as a PNG file when one is named. Drawing stays on
     // afterwards.
     engine::Bitmap Screenshot(const std::filesystem::path& file = {});
 
     // The addresses that the game has opened in the browser.
     const std::vector<std::string>& OpenedUrls() const { return openedUrls; }
+
+    // --- The mouse. It aims at a spot where the widget really takes the pointer, and throws when there is
+    // none: when it is hidden, off the screen, or covered by something else. Distances are pixels, y upwards.
+
+    bool CanClick(std::string_view path) const;
+    void Click(std::string_view path) { Click(Find(path)); }
+    void Click(const engine::Ref<engine::Node>& widget);
+    void ClickAt(engine::Vec2 screenPoint);
+    // Runs frames until the widget can be reached, as when its panel is still sliding in, and clicks it.
+    void ClickWhenReady(std::string_view path, double limitSeconds = 10);
+
+    // Presses, moves evenly and lets go while still moving, so a quick drag flings a list.
+    void Drag(std::string_view path, engine::Vec2 distance, double seconds = 0.25);
+    // Turns the wheel over the widget; a positive number of notches is away from the player.
+    void Scroll(std::string_view path, float notches);
 
     // --- Keys
 
