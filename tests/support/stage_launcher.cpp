@@ -62,7 +62,8 @@ void EnterStage(Driver& driver, const std::string& stageId, std::optional<CtrlMo
     const auto stage = StageDataMgr::GetDataItemById(stageId);
     if (!stage) throw DriverError("there is no stage " + stageId);
 
-    PlayerInfo::SetCtrlMode(control.value_or(stage->isRealMode ? CtrlMode::Real : CtrlMode::SimulationByPhysic));
+    PlayerInfo::SetCtrlMode(
+        control.value_or(stage->isRealMode ? CtrlMode::Real : CtrlMode::SimulationByPhysic));
     ChooseSaveSlot(stageId);
     PlayerInfo::SetFightData(stageId, stage->Mode());
     HudMiniMapMgr::SetMinimapType(stage->Mode());
@@ -84,7 +85,8 @@ void EnterStage(Driver& driver, const std::string& stageId, std::optional<CtrlMo
 void PressStart(Driver& driver) {
     if (!FightManager::IsFightInitedState()) return;
     driver.RunUntil([] { return DroneProtocol::GPS_fix == 1; }, 30, "a fix");
-    const std::string button = Layouts::IsGoggleMode() ? "ReadyPanel/Goggle/Left/StartBtn/4" : "ReadyPanel/Normal/StartBtn/4";
+    const std::string button =
+        Layouts::IsGoggleMode() ? "ReadyPanel/Goggle/Left/StartBtn/4" : "ReadyPanel/Normal/StartBtn/4";
     driver.RunUntilShown(button);
     driver.RunFrames(2);
     driver.Click(button);

@@ -18,7 +18,8 @@ void StartToMenu(Driver& driver, game::LanguageType language = game::LanguageTyp
 // mode is that of the stage's family unless one is given.
 void EnterStage(Driver& driver, const std::string& stageId, std::optional<game::CtrlMode> control = {});
 
-// Waits for the drone's fix, clicks Start on the ready panel if there is one, and returns when play has begun.
+// Waits for the drone's fix, clicks Start on the ready panel if there is one, and returns when play has
+// begun.
 void PressStart(Driver& driver);
 
 // The last two together.

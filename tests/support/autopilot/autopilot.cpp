@@ -28,14 +28,18 @@ std::unique_ptr<Navigator> NavigatorFor(PlayMode mode) {
 }
 
 std::unique_ptr<Steering> SteeringForCraft() {
-    if (!PlayerInfo::IsRealCtrlMode()) throw DriverError("the autopilot has no steering for the simulated craft");
+    if (!PlayerInfo::IsRealCtrlMode())
+        throw DriverError("the autopilot has no steering for the simulated craft");
     return std::make_unique<DroneSteering>();
 }
 
 }  // namespace
 
 Autopilot::Autopilot(Driver& driver, Manner manner)
-    : driver(driver), manner(manner), navigator(NavigatorFor(PlayerInfo::GetCurPlayMode())), steering(SteeringForCraft()) {}
+    : driver(driver),
+      manner(manner),
+      navigator(NavigatorFor(PlayerInfo::GetCurPlayMode())),
+      steering(SteeringForCraft()) {}
 
 void Autopilot::FlyToEnd(double limitSeconds) {
     FlyUntil([] { return FightManager::GetMainRole()->IsGameOver(); }, limitSeconds);
@@ -69,7 +73,8 @@ Intent Autopilot::Navigate(const CraftState& craft) {
     if (!chosen) return {};
     if (chosen != target) {
         // The next target is a surprise only when the last one is gone.
-        if (!FightConsts::IsFightMode(PlayerInfo::GetCurPlayMode()) || !target) targetFoundAt = Clock::GameTime() + manner.hesitation;
+        if (!FightConsts::IsFightMode(PlayerInfo::GetCurPlayMode()) || !target)
+            targetFoundAt = Clock::GameTime() + manner.hesitation;
         target = chosen;
         lastTargetPosition = chosen->Position();
     }
@@ -78,9 +83,10 @@ Intent Autopilot::Navigate(const CraftState& craft) {
     if (Clock::GameTime() < targetFoundAt) return {};
 
     const CraftLimits limits = steering->Limits();
-    return navigator->Approach(*target, {.craft = craft,
-                                         .limits = {limits.topSpeed * manner.pace, limits.topClimb * manner.pace},
-                                         .targetVelocity = moved / static_cast<float>(Driver::frameSeconds)});
+    return navigator->Approach(*target,
+                               {.craft = craft,
+                                .limits = {limits.topSpeed * manner.pace, limits.topClimb * manner.pace},
+                                .targetVelocity = moved / static_cast<float>(Driver::frameSeconds)});
 }
 
 // Missiles go off by themselves unless the player has bound a button to them.

@@ -12,7 +12,7 @@ namespace {
 constexpr float topSpeed = 92;
 constexpr float topClimb = 50;
 
-constexpr float fullTurnAt = 25;      // degrees off the wanted direction
+constexpr float fullTurnAt = 25;     // degrees off the wanted direction
 constexpr float catchUpGain = 1.5f;  // extra stick for the speed that is still missing
 
 }  // namespace

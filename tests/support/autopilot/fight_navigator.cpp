@@ -25,9 +25,12 @@ float GunRange() {
 }  // namespace
 
 Ref<Node> FightNavigator::ChooseTarget(const CraftState& craft) {
-    const auto distanceTo = [&](const Node& enemy) { return glm::distance(enemy.Position(), craft.position); };
+    const auto distanceTo = [&](const Node& enemy) {
+        return glm::distance(enemy.Position(), craft.position);
+    };
     Ref<Node> nearest;
-    for (const auto& npc : game::FightManager::GetPlayerTr()->At("../../NpcRoot")->GetAllInChildren<game::Npc>()) {
+    for (const auto& npc :
+         game::FightManager::GetPlayerTr()->At("../../NpcRoot")->GetAllInChildren<game::Npc>()) {
         Node& enemy = npc->GetNode();
         if (enemy.IsShown() && (!nearest || distanceTo(enemy) < distanceTo(*nearest))) nearest = enemy;
     }
@@ -38,7 +41,8 @@ Ref<Node> FightNavigator::ChooseTarget(const CraftState& craft) {
 Intent FightNavigator::Approach(const Node& target, const Situation& now) {
     const Vec3 aim = target.Position() + now.targetVelocity * aimLead;
     const Vec3 offset = Level(aim - now.craft.position);
-    const float closing = std::clamp(glm::length(offset) - GunRange() * standOff, -now.limits.topSpeed / 2, now.limits.topSpeed);
+    const float closing = std::clamp(glm::length(offset) - GunRange() * standOff, -now.limits.topSpeed / 2,
+                                     now.limits.topSpeed);
     Intent intent = now.Toward(aim);
     intent.velocity = engine::Normalized(offset) * closing + engine::axis::up * intent.velocity.y;
     return intent;

@@ -28,7 +28,8 @@ Intent ThroughRing(const Node& ring, const Situation& now) {
     const bool isPast = along > now.Reach(missedBy) || (along > 0 && offLine > now.Reach(lookAhead) / 2);
     if (isPast) {
         const Vec3 side = glm::dot(aside, ring.Right()) < 0 ? -ring.Right() : ring.Right();
-        return now.Toward(ring.Position() + side * now.Reach(clearance) - ring.Forward() * now.Reach(missedBy));
+        return now.Toward(ring.Position() + side * now.Reach(clearance) -
+                          ring.Forward() * now.Reach(missedBy));
     }
     const float aim = std::max(along + now.Reach(lookAhead) - offLine * backOff, -now.Reach(runUp));
     return now.Toward(ring.Position() + ring.Forward() * aim);
@@ -46,7 +47,8 @@ Intent RoundPylon(const Node& pylon, const Situation& now) {
     const Vec3 ahead = engine::AngleAxis(lead, engine::axis::up) * engine::Normalized(outward);
     Situation circling = now;
     if (glm::length(outward) < 2 * radius) circling.limits.topSpeed *= circlePace;
-    return circling.Toward(pylon.Position() + ahead * radius / std::cos(glm::radians(lead)) + engine::axis::up * entry.y);
+    return circling.Toward(pylon.Position() + ahead * radius / std::cos(glm::radians(lead)) +
+                           engine::axis::up * entry.y);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "game/core/app/scene_loading.h"
 #include "game/core/app/time_manager.h"
 #include "game/core/app/touch_manager.h"
+#include "game/core/constants/layer_consts.h"
 #include "game/core/ui/ui_manager.h"
 #include "game/data/config/config_data_mgr.h"
 #include "game/data/play/player_info.h"
@@ -29,6 +30,7 @@ bool AreManagersReady() {
 }  // namespace
 
 void Main::OnStart() {
+    for (const char* layer : LayerConsts::all) engine::Layers::Define(layer);
     InitManagers();
     engine::Application::SetTargetFrameRate(targetFrameRate);
 }

@@ -20,6 +20,11 @@ struct LayerConsts {
     static constexpr auto editFloorLayer = "EditFloor";
     static constexpr auto uiEffectLayer = "UIEffect";
     static constexpr auto crossCrashLayer = "CrossCrash";
+
+    static constexpr const char* all[] = {justPhysic,      landLayer,      effectLayer,     playerLayer,
+                                          mapSystemLayer,  arLayer,        npcLayer,        bgLayer,
+                                          lampLayer,       treeLayer,      editSelectLayer, scrollBallLayer,
+                                          editCameraLayer, editFloorLayer, uiEffectLayer,   crossCrashLayer};
 };
 
 }  // namespace game
