@@ -88,8 +88,8 @@ void PressStart(Driver& driver) {
     const std::string button =
         Layouts::IsGoggleMode() ? "ReadyPanel/Goggle/Left/StartBtn/4" : "ReadyPanel/Normal/StartBtn/4";
     driver.RunUntilShown(button);
-    driver.RunFrames(2);
-    driver.Click(button);
+    driver.RunFrames(2);  // for the panel to notice the fix
+    driver.ClickWhenReady(button);
     driver.RunUntil([] { return FightManager::GetCurState() == FightState::Started; }, 5, "the start");
 }
 

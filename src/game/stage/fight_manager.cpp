@@ -108,7 +108,9 @@ void FightManager::Init() {
 }
 
 void FightManager::InitMainRole() {
-    playerTr = playerRootTr->At(PlayerInfo::IsRealCtrlMode() ? "Player" : "PlayerSimulation");
+    const bool isReal = PlayerInfo::IsRealCtrlMode();
+    Activate(playerRootTr->Find(isReal ? "PlayerSimulation" : "Player"), false);
+    playerTr = playerRootTr->At(isReal ? "Player" : "PlayerSimulation");
     playerTr->SetActive(true);
     mainRole = playerTr->Add<MainRole>();
     mainRole->Init(curPlayerData, curPlayMode);
