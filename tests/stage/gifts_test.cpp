@@ -1,0 +1,96 @@
+#include "engine/render/models/mesh_renderer.h"
+#include "engine/ui/text/text_3d.h"
+#include "stage/collecting_test.h"
+
+namespace game {
+namespace {
+
+using engine::Vec3;
+using testing::Contains;
+using testing::HasSubstr;
+
+using GiftsTest = CollectingTest;
+
+TEST_F(GiftsTest, AGiftScoresOnceAndTheLastOneEndsTheStageWithItsScore) {
+    StartWith("small,big");
+    const auto first = FightManager::GetNextTarget();
+    TakeNextGift();
+    EXPECT_TRUE(IsShown("First/effect_fx_pick_up"));
+    MoveCraftTo({0, 0, 0});
+    MoveCraftTo(first->Position());
+    EXPECT_EQ(Craft().Score(), 10);
+    EXPECT_EQ(FightManager::GetCurState(), FightState::Started);
+
+    RunSeconds(2);
+    EXPECT_FALSE(first);
+    TakeNextGift();
+    EXPECT_EQ(FightManager::GetCurState(), FightState::Over);
+    EXPECT_EQ(Craft().Score(), 5010);
+    EXPECT_EQ(PlayerInfoStore::TotalCollectItem(), 2);
+}
+
+TEST_F(GiftsTest, AReleasedGiftKeepsTheStageGoingAndExpiresUncountedEvenInAPause) {
+    StartWith("mother");
+    TakeNextGift();
+    EXPECT_EQ(FightManager::GetCurState(), FightState::Started);
+    EXPECT_THAT(Labels("TopRoot"), Contains("Timed gifts have appeared!"));
+
+    FightManager::Pause(true);
+    RunSeconds(4);
+    EXPECT_THAT(Labels("TopRoot"), Contains("A timed gift has vanished"));
+    EXPECT_EQ(FightManager::GetCurState(), FightState::Over);
+    EXPECT_EQ(Craft().Score(), 20);
+    EXPECT_EQ(PlayerInfoStore::TotalCollectItem(), 1);
+}
+
+TEST_F(GiftsTest, AGiftTakenAtTheLastMomentDoesNotExpireAsWell) {
+    StartWith("timed,last");
+    RunSeconds(3.5);
+    TakeNextGift();
+    RunSeconds(0.7);
+    EXPECT_THAT(Labels("TopRoot"), testing::Not(Contains("A timed gift has vanished")));
+    EXPECT_EQ(Gifts().GetGotGiftCount(), 1);
+    EXPECT_EQ(FightManager::GetCurState(), FightState::Started);
+}
+
+TEST_F(GiftsTest, BothBoardsCountWholeSecondsDownAndPulse) {
+    StartWith("timed");
+    const auto gift = FightManager::GetNextTarget();
+    RunSeconds(0.2);
+    for (const char* seconds : {"3", "2", "1", "0"}) {
+        RunSeconds(0.5);
+        for (const char* side : {"front", "back"}) {
+            const auto board = gift->At("TimeCount")->At(side);
+            EXPECT_EQ(board->At<engine::Text3D>("Time")->GetText(), seconds);
+            EXPECT_FLOAT_EQ(board->At("BG")->LocalScale().x, 1.05f);
+            EXPECT_LT(board->At<engine::MeshRenderer>("BG")->material.GetFloat("_Progress"), 0.5f);
+        }
+        RunSeconds(0.5);
+    }
+    EXPECT_FALSE(gift);
+}
+
+TEST_F(GiftsTest, GiftsSwingAlongTheirLineAndCircleUpright) {
+    StartWith("swing,wheel");
+    const engine::Node& swing = Gifts().Gifts()[0]->GetNode();
+    const engine::Node& wheel = Gifts().Gifts()[1]->GetNode();
+    for (int trip = 0; trip < 2; ++trip) {
+        RunUntil([&] { return glm::distance(swing.Position(), Vec3(100, 300, 0)) < 1.1f; }, 5, "the far end");
+        RunUntil([&] { return glm::distance(swing.Position(), Vec3(0, 300, 0)) < 1.1f; }, 5, "the start");
+    }
+    // About 18.4 s at 0.3 radians a second, less the second by which the gift trails its point.
+    const Vec3 spoke = wheel.Position() - Vec3(0, 600, 70);
+    EXPECT_NEAR(glm::length(spoke), 48, 1);
+    EXPECT_NEAR(spoke.z, 0, 0.01);
+    EXPECT_NEAR(engine::WrapDegrees(glm::degrees(std::atan2(spoke.y, spoke.x))), 299, 5);
+}
+
+TEST_F(GiftsTest, AnUnknownGiftIsLoggedAndLeftOut) {
+    StartWith("small,nothing,last");
+    EXPECT_THAT(TakeErrors(), Contains(HasSubstr("can not get prefab for gift id =  nothing")));
+    EXPECT_EQ(Gifts().Gifts().size(), 2);
+    EXPECT_TRUE(IsShown("GiftRoot/last_2"));
+}
+
+}  // namespace
+}  // namespace game
