@@ -1,7 +1,6 @@
 #include "game/core/ui/layouts.h"
 #include "game/data/play/player_info.h"
 #include "game/data/stages/stage_data.h"
-#include "game/hud/fight_ui_mgr.h"
 #include "game/stage/stage_info.h"
 #include "stage/collecting_test.h"
 #include "support/autopilot/autopilot.h"
@@ -45,6 +44,15 @@ TEST_F(FightManagerTest, PlayBeginsBeforeTheFirstTargetAndMarksLandOnIt) {
     EXPECT_THAT(FightManager::GetSplitUIPos(point, UILogicType::NormalPart), IsNear(Vec3(284, 160, 0)));
     EXPECT_THAT(FightManager::GetSplitUIPos(point, UILogicType::GoggleLeft), IsNear(Vec3(-142, 90, 0)));
     EXPECT_THAT(FightManager::GetSplitUIPos(point, UILogicType::GoggleRight), IsNear(Vec3(426, 90, 0)));
+}
+
+TEST_F(FightManagerTest, InSimulatedControlTheOtherCraftFliesFromWhereItStands) {
+    support::StartStage(*this, stageId, CtrlMode::SimulationByPhysic);
+    EXPECT_EQ(FightManager::GetPlayerTr(), Find("PlayerRoot/PlayerSimulation"));
+    EXPECT_FALSE(IsShown("PlayerRoot/Player"));
+    EXPECT_EQ(Find("GiftRoot")->Position(), Vec3(0, PlayerInfoStore::FlyHeight(), 0));
+    EXPECT_THAT(FightManager::GetNextTarget()->Position(), IsNear(Vec3(-280, 100, -330)));
+    EXPECT_LT(glm::length(FightManager::GetPlayerTr()->Position()), 50);
 }
 
 TEST_F(FightManagerTest, ASecondPauseKeepsWhatTheFirstRemembered) {

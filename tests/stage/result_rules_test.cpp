@@ -79,11 +79,14 @@ TEST(ResultRulesTest, AGroundRaceGoesByItsLapsAndMayUseAllItsTime) {
             {"over the limit", {.finished = true, .laps = {70, 70, 70.5f}}, false, {0}},
             {"unfinished in time", {.laps = {40, 40, 0}}, false, {0}},
             {"on the limit",
-             {.time = 500, .hits = 5, .finished = true, .laps = {70, 70, 70}},
+             {.time = 500, .hits = 5, .finished = true, .laps = {70, 70, 70}, .bestLap = 70},
              true,
              {0, 0, 0}},
-            {"on the stars' times", {.hits = 4, .finished = true, .laps = {55, 45, 50}}, true, {1, 0, 0}},
-            {"one quick lap", {.finished = true, .laps = {55, 50, 44.5f}}, true, {1, 1, 1}},
+            {"on the stars' times",
+             {.hits = 4, .finished = true, .laps = {55, 45, 50}, .bestLap = 45},
+             true,
+             {1, 0, 0}},
+            {"one quick lap", {.finished = true, .laps = {55, 50, 44.5f}, .bestLap = 44.5f}, true, {1, 1, 1}},
         });
 }
 

@@ -75,6 +75,7 @@ RunFigures FightManager::MeasureRun() const {
         run.hits += cpMgr->GetDesCount();
         run.finished = cpMgr->IsAllFinished();
         run.laps = {cpMgr->firstCircleTime, cpMgr->secondCircleTime, cpMgr->thirdCircleTime};
+        run.bestLap = cpMgr->GetLeastCostTime();
     }
     return run;
 }

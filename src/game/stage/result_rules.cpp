@@ -1,7 +1,5 @@
 #include "game/stage/result_rules.h"
 
-#include <algorithm>
-
 #include "game/data/stages/stage_data.h"
 
 namespace game {
@@ -28,10 +26,6 @@ bool HasPassScore(const StageDataItem& stage, const RunFigures& run) {
 }
 
 }  // namespace
-
-float RunFigures::BestLap() const {
-    return std::ranges::min(laps);
-}
 
 int ResultRules::FightScore(int points, float leftTimeFraction, int hp, int maxHp) {
     return ScoreWithBonuses(points, leftTimeFraction, hp, maxHp, fightHpDivisor);
@@ -75,7 +69,7 @@ Verdict ResultRules::JudgeGroundRace(const StageDataItem& stage, const RunFigure
     const bool won = run.finished && run.LapTotal() <= stage.passCondition;
     return {.won = won,
             .stars = Flags({run.hits < stage.overCondition1, run.LapTotal() < stage.overCondition2,
-                            run.BestLap() < stage.overCondition3}),
+                            run.bestLap < stage.overCondition3}),
             .goals = Flags({won})};
 }
 

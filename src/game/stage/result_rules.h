@@ -16,9 +16,9 @@ struct RunFigures {
     int hits = 0;           // collisions and crashed checkpoints
     bool finished = false;  // the whole course was flown
     std::array<float, 3> laps{};
+    float bestLap = 0;
 
     float LapTotal() const { return laps[0] + laps[1] + laps[2]; }
-    float BestLap() const;
 };
 
 // How a run is judged. Flags are 1 for a condition that was met and 0 for one that was not.

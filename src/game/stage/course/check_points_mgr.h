@@ -14,6 +14,7 @@ public:
     engine::Ref<engine::Node> GetNextCpTr() const { return {}; }
     engine::Vec3 GetCheckPointsCenter() const { return {}; }
     float GetFirstItemHeight() const { return 0; }
+    float GetLeastCostTime() const { return 0; }
     bool IsAllFinished() const { return false; }
     int GetDesCount() const { return 0; }
     int GetPassedCount() const { return 0; }
