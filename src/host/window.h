@@ -23,14 +23,6 @@ public:
     void ShowFrame();
 
 private:
-    struct VideoSystem {
-        VideoSystem();
-        VideoSystem(const VideoSystem&) = delete;
-        VideoSystem& operator=(const VideoSystem&) = delete;
-        ~VideoSystem();
-    };
-
-    VideoSystem video;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window;
     std::unique_ptr<void, void (*)(void*)> context;
 };
