@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "game/core/app/event_hook.h"
 #include "game/core/app/scene_loading.h"
 #include "game/core/ui/layouts.h"
 #include "game/core/ui/ui_manager.h"
@@ -48,10 +47,7 @@ void StartToMenu(Driver& driver, LanguageType language) {
     driver.RunUntil(PlayerInfoStore::IsInited, 10, "the profile");
     PlayerInfoStore::SetLanguage(language);
     if (PlayerInfoStore::IsFistRunApp()) {
-        driver.RunSeconds(settleSeconds);
-        if (driver.IsShown("LanSettingsPanel")) driver.Find("LanSettingsPanel")->DestroyNow();
-        PlayerInfoStore::SetIsFistRunApp(false);
-        EventHook::OnFirstSetLanguage();
+        driver.ClickWhenReady("LanSettingsPanel/Panel/Content/OkBtn");
     }
     driver.RunSeconds(settleSeconds);
 }

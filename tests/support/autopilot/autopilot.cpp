@@ -12,6 +12,7 @@
 #include "support/autopilot/fight_navigator.h"
 #include "support/autopilot/gift_navigator.h"
 #include "support/autopilot/race_navigator.h"
+#include "support/autopilot/sim_steering.h"
 
 namespace support {
 
@@ -28,9 +29,8 @@ std::unique_ptr<Navigator> NavigatorFor(PlayMode mode) {
 }
 
 std::unique_ptr<Steering> SteeringForCraft() {
-    if (!PlayerInfo::IsRealCtrlMode())
-        throw DriverError("the autopilot has no steering for the simulated craft");
-    return std::make_unique<DroneSteering>();
+    if (PlayerInfo::IsRealCtrlMode()) return std::make_unique<DroneSteering>();
+    return std::make_unique<SimSteering>();
 }
 
 }  // namespace
