@@ -1,6 +1,7 @@
 #include "engine/physics/simulation.h"
 
 #include "engine/physics/body.h"
+#include "engine/physics/bullet/convert.h"
 #include "engine/physics/bullet/dynamic_body.h"
 #include "engine/physics/bullet/solid_world.h"
 #include "engine/physics/bullet/trigger_search.h"
@@ -33,6 +34,12 @@ void Simulation::Add(Body& body) {
 
 void Simulation::Add(Collider& collider) {
     state->colliders.push_back(std::make_shared<PlacedCollider>(collider, ++state->collidersPlaced));
+}
+
+std::optional<Simulation::Hit> Simulation::FindScenery(const Vec3& from, const Vec3& to) const {
+    const auto crossing = state->solids.FindCrossing({Layers::all, Layers::all}, ToBullet(from), ToBullet(to));
+    if (!crossing) return std::nullopt;
+    return Hit{FromBullet(crossing->point), FromBullet(crossing->normal)};
 }
 
 void Simulation::BeginFrame() {

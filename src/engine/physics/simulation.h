@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/scene/world.h"
 
 namespace engine {
@@ -16,6 +18,14 @@ public:
 
     void Add(Body& body);
     void Add(Collider& collider);
+
+    struct Hit {
+        Vec3 point;
+        Vec3 normal;
+    };
+
+    // Where a line first enters solid scenery, as that stood in the last step.
+    std::optional<Hit> FindScenery(const Vec3& from, const Vec3& to) const;
 
     void BeginFrame() override;
     void StepPhysics() override;

@@ -103,6 +103,11 @@ void SolidWorld::Advance(float seconds) {
 
 std::optional<SolidWorld::Crossing> SolidWorld::FindCrossing(const btRigidBody& body, const btVector3& from,
                                                              const btVector3& to) const {
+    return FindCrossing(FilterOf(*body.getBroadphaseHandle()), from, to);
+}
+
+std::optional<SolidWorld::Crossing> SolidWorld::FindCrossing(const LayerFilter& filter, const btVector3& from,
+                                                             const btVector3& to) const {
     struct SceneryRay : btCollisionWorld::ClosestRayResultCallback {
         using ClosestRayResultCallback::ClosestRayResultCallback;
 
@@ -113,7 +118,7 @@ std::optional<SolidWorld::Crossing> SolidWorld::FindCrossing(const btRigidBody& 
         LayerFilter filter;
     } ray(from, to);
 
-    ray.filter = FilterOf(*body.getBroadphaseHandle());
+    ray.filter = filter;
     world.rayTest(from, to, ray);
     if (!ray.hasHit()) return std::nullopt;
     return Crossing{ray.m_hitPointWorld, ray.m_hitNormalWorld.normalized()};

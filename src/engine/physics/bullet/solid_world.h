@@ -33,6 +33,8 @@ public:
     // Where a line first enters scenery that `body` may touch.
     std::optional<Crossing> FindCrossing(const btRigidBody& body, const btVector3& from,
                                          const btVector3& to) const;
+    std::optional<Crossing> FindCrossing(const LayerFilter& filter, const btVector3& from,
+                                         const btVector3& to) const;
 
 private:
     struct Scenery {
