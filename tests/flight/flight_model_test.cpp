@@ -83,7 +83,9 @@ TEST_F(FlightModel, AFullStickSettlesQuicklyInBothLaws) {
         return [this, axis] { return engine::ShortestTurn(0, craft->Euler()[axis]); };
     };
     const auto rate = [this](int axis) {
-        return [this, axis] { return glm::degrees(glm::conjugate(craft->Rotation()) * body->AngularVelocity())[axis]; };
+        return [this, axis] {
+            return glm::degrees(glm::conjugate(craft->Rotation()) * body->AngularVelocity())[axis];
+        };
     };
     Arm();
     for (const Response& level : {Measure({.forward = 1}, params->pitchangle(), lean(0)),
@@ -174,10 +176,11 @@ TEST_F(FlightModel, TheChaseViewShowsLampsPropellersAndAShadow) {
     FightManager::GetMainRole()->ChangeView(false);
     Arm();
     HoverAt({10, 3, 10});
-    const std::pair<host::Sticks, std::pair<bool, bool>> cases[] = {{{.forward = -0.3f, .turn = 1}, {true, true}},
-                                                                    {{.right = 0.5f, .turn = 0.04f}, {false, true}},
-                                                                    {{.right = 1, .turn = -1}, {true, false}},
-                                                                    {{}, {false, false}}};
+    const std::pair<host::Sticks, std::pair<bool, bool>> cases[] = {
+        {{.forward = -0.3f, .turn = 1}, {true, true}},
+        {{.right = 0.5f, .turn = 0.04f}, {false, true}},
+        {{.right = 1, .turn = -1}, {true, false}},
+        {{}, {false, false}}};
     for (const auto& [sticks, lit] : cases) {
         drone.SetSticks(sticks);
         RunSeconds(0.05);

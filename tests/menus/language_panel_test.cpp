@@ -1,8 +1,8 @@
-#include "game/data/profile/profile.pb.h"
-#include "game/data/profile/player_info_store.h"
-#include "support/game_test.h"
-
 #include <fstream>
+
+#include "game/data/profile/player_info_store.h"
+#include "game/data/profile/profile.pb.h"
+#include "support/game_test.h"
 
 namespace game {
 namespace {

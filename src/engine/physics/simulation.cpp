@@ -37,7 +37,8 @@ void Simulation::Add(Collider& collider) {
 }
 
 std::optional<Simulation::Hit> Simulation::FindScenery(const Vec3& from, const Vec3& to) const {
-    const auto crossing = state->solids.FindCrossing({Layers::all, Layers::all}, ToBullet(from), ToBullet(to));
+    const auto crossing =
+        state->solids.FindCrossing({Layers::all, Layers::all}, ToBullet(from), ToBullet(to));
     if (!crossing) return std::nullopt;
     return Hit{FromBullet(crossing->point), FromBullet(crossing->normal)};
 }

@@ -2,6 +2,7 @@
 
 #include "engine/physics/body.h"
 #include "engine/physics/physics.h"
+#include "engine/scene/node.h"
 #include "game/data/profile/player_info_store.h"
 #include "game/data/profile/profile.pb.h"
 #include "game/flight/sim/calculate_base_physics.h"
@@ -13,9 +14,9 @@ using engine::Vec3;
 
 namespace {
 
-constexpr float catchUpRate = 4;    // a second: how quickly the missing speed is made up
-constexpr float leastLift = 0.4f;   // of the weight; with less, leaning would no longer steer
-constexpr float fullTurnAt = 30;    // degrees off the wanted direction
+constexpr float catchUpRate = 4;   // a second: how quickly the missing speed is made up
+constexpr float leastLift = 0.4f;  // of the weight; with less, leaning would no longer steer
+constexpr float fullTurnAt = 30;   // degrees off the wanted direction
 
 float ThrottleFor(const game::CalculateBasePhysics& model, float force) {
     float low = 0, high = 1;

@@ -4,7 +4,8 @@
 
 namespace support {
 
-// The sticks of the simulated craft in LEVEL, where they ask for a lean and a thrust. It arms the craft first.
+// The sticks of the simulated craft in LEVEL, where they ask for a lean and a thrust. It arms the craft
+// first.
 class SimSteering : public Steering {
 public:
     CraftLimits Limits() const override { return {.topSpeed = 8, .topClimb = 4}; }

@@ -22,7 +22,8 @@ void GroundShadow::Load(const engine::Properties& properties) {
 void GroundShadow::OnLateFrame() {
     engine::Node& node = GetNode();
     const engine::Vec3 caster = node.Parent()->Position();
-    const auto ground = engine::World::Get<engine::Simulation>().FindScenery(caster, caster - engine::axis::up * reach);
+    const auto ground =
+        engine::World::Get<engine::Simulation>().FindScenery(caster, caster - engine::axis::up * reach);
     const auto model = node.Get<engine::MeshRenderer>();
     model->SetEnabled(ground.has_value());
     if (!ground) return;
