@@ -1,5 +1,7 @@
 #include "support/driver.h"
 
+#include <chrono>
+
 #include <fmt/format.h>
 
 #include "engine/assets/resources.h"
@@ -7,6 +9,7 @@
 #include "engine/input/input.h"
 #include "engine/math/random.h"
 #include "engine/platform/application.h"
+#include "engine/render/gpu/graphics.h"
 #include "engine/scene/clock.h"
 
 namespace support {
@@ -52,13 +55,25 @@ void Driver::Quit() {
     world.reset();
 }
 
-void Driver::RunFrames(int count) {
+void Driver::BeginFrame() {
     if (!world) throw DriverError("the game has quit");
+    now += frameSeconds;
+    drone.Step(frameSeconds);
+}
+
+void Driver::RunFrames(int count) {
     for (int frame = 0; frame < count; ++frame) {
-        now += frameSeconds;
-        drone.Step(frameSeconds);
+        BeginFrame();
         world->RunFrame();
     }
+}
+
+double Driver::TimeFrame() {
+    BeginFrame();
+    const auto start = std::chrono::steady_clock::now();
+    world->RunFrame();
+    if (context) Graphics::Finish();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
 void Driver::RunSeconds(double seconds) {

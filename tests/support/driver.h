@@ -53,6 +53,8 @@ public:
     // --- Time
 
     void RunFrames(int count = 1);
+    // Runs one frame until it is drawn, and answers the real seconds that the game took, without the drone.
+    double TimeFrame();
     void RunSeconds(double seconds);
     // Throws when the condition has not come true within `limitSeconds` of the game's time.
     void RunUntil(const std::function<bool()>& condition, double limitSeconds = 10,
@@ -105,6 +107,8 @@ public:
     DroneRig drone;
 
 private:
+    void BeginFrame();
+
     TemporaryFolder temporaryFolder;
     double now = 0;
     std::vector<std::string> openedUrls;

@@ -1,5 +1,5 @@
-// Kills a process that saves without pause, at a random moment, again and again. Each time the profile must be
-// whole, and be either the last one that was reported saved or the one after it.
+// Kills a process that saves without pause, at a random moment, again and again. Each time the profile must
+// be whole, and be either the last one that was reported saved or the one after it.
 //
 // Usage: kill_while_saving [kills]
 
@@ -61,7 +61,8 @@ int main(int argc, char** argv) {
 
         const std::optional<int> found = NumberOnDisk();
         if (found != lastSaved.load() && found != lastSaved + 1) {
-            fmt::print("kill {}: expected save {} or the next, found {}\n", round, lastSaved.load(), found.value_or(-1));
+            fmt::print("kill {}: expected save {} or the next, found {}\n", round, lastSaved.load(),
+                       found.value_or(-1));
             return 1;
         }
         lastSaved = *found;

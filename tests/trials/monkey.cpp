@@ -91,8 +91,9 @@ private:
         if (FightManager::GetCurState() != FightState::Started) return;
         Note("fly");
         const float until = Clock::GameTime() + static_cast<float>(Roll(60));
-        support::Autopilot(driver).FlyUntil(
-            [until] { return Clock::GameTime() > until || FightManager::GetCurState() != FightState::Started; });
+        support::Autopilot(driver).FlyUntil([until] {
+            return Clock::GameTime() > until || FightManager::GetCurState() != FightState::Started;
+        });
     }
 
     // Only where the settings would let a player do so.
@@ -110,7 +111,8 @@ private:
         driver.drone.RestoreLink();
     }
 
-    // The simulated stages have no entrance that could be clicked. The demo stage is left out: it has no exit.
+    // The simulated stages have no entrance that could be clicked. The demo stage is left out: it has no
+    // exit.
     void VisitAnyStage() {
         if (!driver.CanClick("InitMain") || FightManager::IsInFightScene()) return;
         const auto ids = StageDataMgr::GetDataItemIdArray();
