@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "engine/math/vector.h"
+#include "game/hud/widgets/cp_mark_go.h"
 
 namespace game {
 
@@ -18,6 +19,8 @@ public:
     static void StartCountDown() {}
     static void StopCountDown() {}
     static void StartFire() {}
+    static void UpdateCrossInfo(float /*lapStart*/, int /*lap*/) {}
+    static engine::Ref<CpMarkGo> GetCpMarkGo(const std::string& /*name*/) { return {}; }
     static void PauseTimeCount(bool /*pause*/) {}
     static float GetCostTime() { return 0; }
     static float GetLeftTimePercent() { return 0; }
