@@ -15,6 +15,8 @@ float Eased(Ease ease, float time) {
             return glm::quadraticEaseOut(time);
         case Ease::InOutQuad:
             return glm::quadraticEaseInOut(time);
+        case Ease::OutSine:
+            return glm::sineEaseOut(time);
         case Ease::InOutSine:
             return glm::sineEaseInOut(time);
         case Ease::OutCubic:

@@ -3,7 +3,18 @@
 namespace engine {
 
 // How a tween's progress follows its time: "In" starts slowly, "Out" ends slowly.
-enum class Ease { Linear, InQuad, OutQuad, InOutQuad, InOutSine, OutCubic, OutCirc, OutBack, OutBounce };
+enum class Ease {
+    Linear,
+    InQuad,
+    OutQuad,
+    InOutQuad,
+    OutSine,
+    InOutSine,
+    OutCubic,
+    OutCirc,
+    OutBack,
+    OutBounce
+};
 
 // The progress after `time`, both as fractions of the whole.
 float Eased(Ease ease, float time);

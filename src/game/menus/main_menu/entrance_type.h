@@ -25,7 +25,8 @@ enum class EntranceType {
 
 // Whether the entrance leads to a list of simulated stages.
 constexpr bool IsSimulatedList(EntranceType type) {
-    return type == EntranceType::SimCross || type == EntranceType::SimCollect || type == EntranceType::SimFight;
+    return type == EntranceType::SimCross || type == EntranceType::SimCollect ||
+           type == EntranceType::SimFight;
 }
 
 }  // namespace game

@@ -59,9 +59,11 @@ void Entrances::Enter(EntranceType type, bool lessonsShowVideo) {
         case Free:
             return FlyRealStage(FightConsts::realFreeFlyStageId(), PlayMode::FreeFlyMode, true);
         case TakeOnOff:
-            return FlyLesson(FightConsts::teachingTakeOnOffId(), PlayMode::TakeOnOffTeachingMode, lessonsShowVideo);
+            return FlyLesson(FightConsts::teachingTakeOnOffId(), PlayMode::TakeOnOffTeachingMode,
+                             lessonsShowVideo);
         case MoveRotate:
-            return FlyLesson(FightConsts::teachingMoveRotateId(), PlayMode::MoveRotateTeachingMode, lessonsShowVideo);
+            return FlyLesson(FightConsts::teachingMoveRotateId(), PlayMode::MoveRotateTeachingMode,
+                             lessonsShowVideo);
         case Connect:
             MakeWayForPanel();
             return TeachingPanel::Open(PlayMode::ConnectDeviceTeachingMode);

@@ -188,8 +188,9 @@ void InitCtrlLogic::GetContentGoNShow(InitContentType type) {
     for (const ContentGroup& group : groups) {
         const bool isShown = group.type == type;
         At(group.ContentPath())->SetActive(isShown);
-        GuiHelper::ChangeSprite(At(group.ModeButtonPath() + "/BG"), AtlasConsts::commonAtlas,
-                                isShown ? AtlasConsts::common_btn_zhu_bq_1 : AtlasConsts::common_btn_zhu_bq_2);
+        GuiHelper::ChangeSprite(
+            At(group.ModeButtonPath() + "/BG"), AtlasConsts::commonAtlas,
+            isShown ? AtlasConsts::common_btn_zhu_bq_1 : AtlasConsts::common_btn_zhu_bq_2);
     }
 }
 
@@ -204,7 +205,8 @@ void InitCtrlLogic::SlideIn(const std::vector<NodeRef>& buttons) {
         if (button == buttons.back()) {
             sequence.Append(tween::MoveLocalX(*button, 0, totalShowTime).SetEase(engine::Ease::OutSine));
         } else {
-            sequence.Append(tween::MoveLocalX(*button, waypointX, waypointSeconds).SetEase(engine::Ease::OutSine));
+            sequence.Append(
+                tween::MoveLocalX(*button, waypointX, waypointSeconds).SetEase(engine::Ease::OutSine));
             sequence.Append(tween::MoveLocalX(*button, 0, settleSeconds));
         }
     }
