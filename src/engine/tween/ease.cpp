@@ -27,6 +27,8 @@ float Eased(Ease ease, float time) {
             return glm::backEaseOut(time);
         case Ease::OutBounce:
             return glm::bounceEaseOut(time);
+        case Ease::InOutBounce:
+            return glm::bounceEaseInOut(time);
     }
     return time;
 }

@@ -13,7 +13,8 @@ enum class Ease {
     OutCubic,
     OutCirc,
     OutBack,
-    OutBounce
+    OutBounce,
+    InOutBounce
 };
 
 // The progress after `time`, both as fractions of the whole.

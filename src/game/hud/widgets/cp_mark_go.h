@@ -1,15 +1,19 @@
 #pragma once
 
-#include "engine/scene/node.h"
+#include "game/hud/widgets/hud_widget.h"
 
 namespace game {
 
-// The mark at the edge of the HUD that points to a checkpoint.
-class CpMarkGo : public engine::Component {
+// The arrow on the edge of the screen toward a checkpoint that is the next one but out of view. It starts
+// hidden; the checkpoint keeps the normal layout's mark, and drives it.
+class CpMarkGo : public HudWidget<CpMarkGo> {
 public:
-    void Show(bool /*show*/) {}
-    void UpdatePos(const engine::Ref<engine::Camera>& /*camera*/,
-                   const engine::Ref<engine::Node>& /*target*/) {}
+    void Init() { bgGo = At("Bg"); }
+    void Show(bool show) { ShowInAllCopies("", show); }
+    void UpdatePos(const engine::Ref<engine::Camera>& camera, const NodeRef& cpTr);
+
+private:
+    NodeRef bgGo;
 };
 
 }  // namespace game

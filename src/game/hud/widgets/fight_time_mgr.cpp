@@ -1,0 +1,117 @@
+#include "game/hud/widgets/fight_time_mgr.h"
+
+#include "engine/scene/clock.h"
+#include "engine/tween/node_tweens.h"
+#include "engine/ui/text/text_3d.h"
+#include "game/core/helpers/game_helper.h"
+#include "game/core/helpers/time_helper.h"
+#include "game/core/ui/gui_helper.h"
+#include "game/hud/fight_ui_mgr.h"
+#include "game/stage/fight_manager.h"
+
+namespace game {
+
+namespace {
+
+using engine::Clock;
+
+constexpr int countdownSeconds = 20;
+constexpr float digitStartScale = 300;
+constexpr float digitEndScale = 150;
+constexpr float digitShrinkSeconds = 0.7f;
+
+}  // namespace
+
+void FightTimeMgr::Init(float timeLimit, const NodeRef& countTr, bool showBg, bool showLeft) {
+    timeTxtGo = GetNode().Find("LeftTime");
+    finalTimeContent = countTr->At<engine::Text3D>("Time");
+    At("Bg0")->SetActive(showBg);
+    gameTimeLimit = timeLimit;
+    isShowLeft = showLeft;
+    ClearTimes();
+}
+
+void FightTimeMgr::StartCountDown() {
+    ForAllCopies([now = Clock::RealTime()](FightTimeMgr& clock) {
+        clock.countStartTime = now;
+        clock.isStarted = true;
+    });
+}
+
+void FightTimeMgr::StopCountDown() {
+    FightUIMgr::StopCrossTimeUpdate();
+    ForAllCopies([](FightTimeMgr& clock) { clock.isStarted = false; });
+}
+
+void FightTimeMgr::OnPause(bool pause) {
+    ForAllCopies(&FightTimeMgr::Pause, pause);
+}
+
+// Pauses do not nest: a second one leaves the start of the first as it is.
+void FightTimeMgr::Pause(bool pause) {
+    if (!isStarted || pause == isPause) return;
+    isPause = pause;
+    if (pause) {
+        pauseStartTime = Clock::RealTime();
+    } else {
+        pauseCostTime += Clock::RealTime() - std::exchange(pauseStartTime, 0.0f);
+    }
+}
+
+void FightTimeMgr::Reset() {
+    ForAllCopies(&FightTimeMgr::ClearTimes);
+}
+
+void FightTimeMgr::ClearTimes() {
+    ShowTime(0, 0);
+    isPause = false;
+    curCostTime = countStartTime = pauseStartTime = pauseCostTime = 0;
+}
+
+float FightTimeMgr::GetLeftTimePercent() const {
+    return gameTimeLimit > 0 ? (gameTimeLimit - curCostTime) / gameTimeLimit : 0;
+}
+
+// The layout is switched from the pause panel, where no step comes to bring the label up to date.
+void FightTimeMgr::OnShown() {
+    if (isStarted) ShowTime(gameTimeLimit - curCostTime, curCostTime);
+}
+
+void FightTimeMgr::OnPhysicsStep() {
+    if (!isStarted || isPause) return;
+    const float elapsed = Clock::RealTime() - countStartTime - pauseCostTime;
+    ForAllCopies([&](FightTimeMgr& clock) { clock.curCostTime = elapsed; });
+
+    const float left = gameTimeLimit - elapsed;
+    ShowTime(left, elapsed);
+    if (left >= 0) return;
+    StopCountDown();
+    FightManager::OnFightEnd();
+}
+
+void FightTimeMgr::ShowTime(float left, float elapsed) {
+    if (!timeTxtGo) return;
+    GuiHelper::SetGUILabel(timeTxtGo, TimeHelper::FormatTime(isShowLeft ? left : elapsed));
+    const int secondsLeft = std::max(static_cast<int>(left), 0);
+    if (secondsLeft <= countdownSeconds && secondsLeft != timeLeftTemp) ShowDigit(secondsLeft);
+}
+
+void FightTimeMgr::ShowDigit(int secondsLeft) {
+    timeLeftTemp = secondsLeft;
+    finalTimeContent->SetText(std::to_string(secondsLeft));
+    GameHelper::PlayCountDownAudio();
+
+    engine::Node& digit = finalTimeContent->GetNode();
+    digit.SetActive(true);
+    digit.SetLocalScale(engine::Vec3(digitStartScale));
+    engine::Tween::KillOf(digit);
+    auto shrink = engine::tween::Scale(digit, engine::Vec3(digitEndScale), digitShrinkSeconds);
+    if (secondsLeft == 0) shrink.OnComplete(engine::Bind(this, &FightTimeMgr::ClearDigit));
+}
+
+void FightTimeMgr::ClearDigit() {
+    finalTimeContent->SetText("");
+    finalTimeContent->GetNode().SetActive(false);
+}
+
+}  // namespace game
