@@ -1,0 +1,14 @@
+#pragma once
+
+#include "game/data/config/fight_consts.h"
+#include "game/menus/level_select/tiles/stage_tile.h"
+
+namespace game {
+
+// The tile of a collecting stage.
+class CollectStageInfoMgr : public StageTile {
+private:
+    std::string FirstStageId() const override { return FightConsts::collectFirstStageId(); }
+};
+
+}  // namespace game
