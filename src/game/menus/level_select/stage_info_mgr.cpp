@@ -194,6 +194,7 @@ void StageInfoMgr::Show(bool bShow) {
     engine::Tween::KillOf(*At<engine::CanvasGroup>("Content"));
 
     Active(bShow);
+    At("../Hint")->SetActive(!bShow);  // it stands in for the closed card
     if (!bShow) return PanelHelper::PanelCloseEffect(content, engine::Bind(this, [this] { Active(false); }));
     GetStageInfo(OwnSaveType(), Stage()->stageId);
     PanelHelper::PanelOpenEffect(content);

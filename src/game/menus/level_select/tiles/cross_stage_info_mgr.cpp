@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "game/core/constants/atlas_consts.h"
 #include "game/core/helpers/numbers.h"
+#include "game/core/ui/gui_helper.h"
 #include "game/data/config/fight_consts.h"
 #include "game/data/stages/stage_data.h"
 
@@ -12,6 +14,8 @@ void CrossStageInfoMgr::ShowSavedStars(int count) {
     if (ItemData->Mode() == PlayMode::FreeFlyMode) {
         At("StarMarks")->SetActive(false);
         At("Lock")->SetActive(false);
+        At("Landscape")->SetActive(true);
+        GuiHelper::ChangeSprite(At("Landscape"), AtlasConsts::stageSelectAtlas, ItemData->stageIcon);
     }
     At("Stars")->SetActive(true);
     SetStarsCount(count);
