@@ -1,11 +1,10 @@
-#include "game/menus/level_select/select_level_mgr.h"
-
 #include "engine/ui/canvas/rect.h"
 #include "game/data/play/player_info.h"
 #include "game/data/profile/pass_stage_save_info.h"
 #include "game/data/profile/player_local_data_mgr.h"
 #include "game/data/profile/profile.pb.h"
 #include "game/data/stages/stage_data.h"
+#include "game/menus/level_select/select_level_mgr.h"
 #include "game/stage/fight_manager.h"
 #include "support/game_test.h"
 #include "support/menu_walker.h"
@@ -31,7 +30,8 @@ protected:
     // What would be flown, and where it would be saved.
     using Choice = std::tuple<std::string, SaveGameType, int>;
     static Choice Chosen() {
-        return {PlayerInfo::GetStageData()->stageId, PlayerInfo::GetCurSaveType(), PlayerInfo::GetStageCount()};
+        return {PlayerInfo::GetStageData()->stageId, PlayerInfo::GetCurSaveType(),
+                PlayerInfo::GetStageCount()};
     }
 
     int LitStars(const std::string& owner) const {

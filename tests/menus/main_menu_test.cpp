@@ -26,7 +26,8 @@ protected:
 
 TEST_F(MainMenu, ShowsOnlyTheRealEntrancesInEitherLayoutAndLanguage) {
     StartAndSettle();
-    EXPECT_EQ(Labels("InitMain"), (Texts{"Racing", "Collecting", "Fighting", "Free Flight", "Settings", "Records"}));
+    EXPECT_EQ(Labels("InitMain"),
+              (Texts{"Racing", "Collecting", "Fighting", "Free Flight", "Settings", "Records"}));
 
     // Both changes reach a menu that is hidden, and only Open shows it again.
     InitCtrlMgr::Clear();
@@ -68,12 +69,12 @@ TEST_F(MainMenu, TheBackKeyAsksToQuitUnlessSomethingElseHasTheScreen) {
     InitCtrlMgr::Open();
     PressKey(engine::Key::Escape);
     EXPECT_THAT(Labels("MessageBox"), testing::Contains("Quit the game?"));
-    ClickWhenReady(InCopy("MessageBox", "NOBTN"));
-    EXPECT_FALSE(engine::Application::ISQUIT());
+    ClickWhenReady(InCopy("MessageBox", "CancelBtn"));
+    EXPECT_FALSE(engine::Application::QuitRequested());
 
     PressKey(engine::Key::Escape);
-    ClickWhenReady(InCopy("MessageBox", "YESBTN"));
-    EXPECT_TRUE(engine::Application::ISQUIT());
+    ClickWhenReady(InCopy("MessageBox", "EnsureBtn"));
+    EXPECT_TRUE(engine::Application::QuitRequested());
 }
 
 TEST_F(MainMenu, FreeFlightHidesTheMenuOnlyOnceItsSceneIsThere) {
@@ -105,7 +106,8 @@ TEST_F(MainMenu, AHiddenModeButtonSwitchesEveryCopy) {
 
 TEST_F(MainMenu, ANickNameIsCutAfterFiveCharacters) {
     StartAndSettle();
-    for (const auto& [name, shown] : {std::pair{"Alice", "Alice"}, {"Robert", "Rober..."}, {"一二三四五六", "一二三四五..."}}) {
+    for (const auto& [name, shown] :
+         {std::pair{"Alice", "Alice"}, {"Robert", "Rober..."}, {"一二三四五六", "一二三四五..."}}) {
         InitCtrlMgr::GetInstance()->Copies().Normal()->changeLoginNickName(name);
         EXPECT_EQ(Label(Menu("LoginBtn/Text")), shown);
     }

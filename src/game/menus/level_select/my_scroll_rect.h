@@ -10,7 +10,9 @@ namespace game {
 //     <MyScrollRect/>
 class MyScrollRect : public engine::ScrollView {
 public:
-    void SetBeginStart(Callback action, std::any args = {}) { OnDragStart = {std::move(action), std::move(args)}; }
+    void SetBeginStart(Callback action, std::any args = {}) {
+        OnDragStart = {std::move(action), std::move(args)};
+    }
     void SetDraging(Callback action, std::any args = {}) { OnDraging = {std::move(action), std::move(args)}; }
     void SetDragEnd(Callback action, std::any args = {}) { OnDragEnd = {std::move(action), std::move(args)}; }
 

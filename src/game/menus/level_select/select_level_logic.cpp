@@ -32,10 +32,13 @@ struct ListSetup {
 const std::map<EntranceType, ListSetup> setups{
     {EntranceType::Cross, {"Cross", AddList<CrossStageMgr>, LanguageId::STAGE_CROSS, "pic_xuanguan_mode2"}},
     {EntranceType::SimCross, {"SimCross", AddList<CrossStageMgr>, LanguageId::STAGE_CROSS, "pic_xg_2"}},
-    {EntranceType::Collect, {"Collect", AddList<CollectStageMgr>, LanguageId::STAGE_COLLECTION, "pic_xuanguan_mode3"}},
-    {EntranceType::SimCollect, {"SimCollect", AddList<CollectStageMgr>, LanguageId::STAGE_COLLECTION, "pic_xuanguan_mode3"}},
+    {EntranceType::Collect,
+     {"Collect", AddList<CollectStageMgr>, LanguageId::STAGE_COLLECTION, "pic_xuanguan_mode3"}},
+    {EntranceType::SimCollect,
+     {"SimCollect", AddList<CollectStageMgr>, LanguageId::STAGE_COLLECTION, "pic_xuanguan_mode3"}},
     {EntranceType::Fight, {"Defend", AddList<DefendStageMgr>, LanguageId::STAGE_FIGHT, "pic_xuanguan_mode1"}},
-    {EntranceType::SimFight, {"SimFight", AddList<DefendStageMgr>, LanguageId::STAGE_FIGHT, "pic_xuanguan_mode1"}},
+    {EntranceType::SimFight,
+     {"SimFight", AddList<DefendStageMgr>, LanguageId::STAGE_FIGHT, "pic_xuanguan_mode1"}},
 };
 
 }  // namespace
@@ -60,9 +63,8 @@ void SelectLevelLogic::InitElements() {
     BindClick("SettingsBtn", [] { SettingsMainMenu::Open(); });
 
     scrollRect = At<MyScrollRect>("StageContent");
-    scrollRect->scrolled.Add(this, [this](engine::Vec2 position) {
-        ForAllCopies(&SelectLevelLogic::OnSCValueChange, position);
-    });
+    scrollRect->scrolled.Add(
+        this, [this](engine::Vec2 position) { ForAllCopies(&SelectLevelLogic::OnSCValueChange, position); });
     scrollRect->SetDraging([copy = logicType] { SelectLevelMgr::OnDrag(copy); });
 
     stageInfoMgr = At("StageInfo")->Add<StageInfoMgr>();
@@ -124,7 +126,8 @@ void SelectLevelLogic::ScrollLike(const SelectLevelLogic& other) {
 
 void SelectLevelLogic::ScrollToChosenTile() {
     const int lastIndex = std::max(1, scrollRect->Content()->GetNode().ChildCount() - 1);
-    scrollRect->SetVerticalNormalizedPosition(1 - static_cast<float>(list->GetIndex()) / static_cast<float>(lastIndex));
+    scrollRect->SetVerticalNormalizedPosition(1 - static_cast<float>(list->GetIndex()) /
+                                                      static_cast<float>(lastIndex));
 }
 
 void SelectLevelLogic::OnShown() {

@@ -170,9 +170,9 @@ void StageInfoMgr::GetStageInfo(SaveGameType saveType, const std::string& stageI
     At(highScore)->SetActive(hasScore);
     SetText(highScore + "/score", std::to_string(record->hightscore()));
 
-    const float lap = saveType == SaveGameType::SimCrossGround ? PassStageSaveInfo::GetStageBestTime(stageID) : 0;
+    const float lap =
+        saveType == SaveGameType::SimCrossGround ? PassStageSaveInfo::GetStageBestTime(stageID) : 0;
     ShowTime(bestLap, lap > 0, lap);
-
 
     At("Content/Normal/NoRecord")->SetActive(!hasTime && !hasScore && lap <= 0);
     SetStarsCount(record->starcount());
@@ -211,9 +211,11 @@ void StageInfoMgr::ChooseForFlight() const {
 }
 
 void StageInfoMgr::OnShareBtnClick() {
-    if (OwnSaveType() != SaveGameType::SimCrossFree) return PlayerRankPanel::Open(Stage()->stageId, OwnSaveType());
-    UIManager::CaptureScreenshotForShare((engine::Application::PersistentFolder() / "screenshot_.png").string(),
-                                         engine::Bind(this, &StageInfoMgr::ShowSSEffect));
+    if (OwnSaveType() != SaveGameType::SimCrossFree)
+        return PlayerRankPanel::Open(Stage()->stageId, OwnSaveType());
+    UIManager::CaptureScreenshotForShare(
+        (engine::Application::PersistentFolder() / "screenshot_.png").string(),
+        engine::Bind(this, &StageInfoMgr::ShowSSEffect));
 }
 
 void StageInfoMgr::ShowSSEffect() {

@@ -17,7 +17,8 @@ constexpr std::size_t starsPerStage = 3;
 
 }  // namespace
 
-void StageList::Init(engine::Ref<StageInfoMgr> siMgr, EntranceType type, engine::Ref<SelectLevelLogic> owner) {
+void StageList::Init(engine::Ref<StageInfoMgr> siMgr, EntranceType type,
+                     engine::Ref<SelectLevelLogic> owner) {
     stageInfoMgr = std::move(siMgr);
     curType = type;
     logic = std::move(owner);
@@ -30,11 +31,13 @@ void StageList::UpdateItemList(const std::vector<std::string>& stageIds) {
     ScrollFromTop(*At("Content"));
 }
 
-void StageList::BuildTiles(SimCrossType tab, engine::Node& container, const std::vector<std::string>& stageIds) {
+void StageList::BuildTiles(SimCrossType tab, engine::Node& container,
+                           const std::vector<std::string>& stageIds) {
     Tiles& tiles = tabs[tab];
     for (const std::string& id : stageIds) {
         const int position = static_cast<int>(tiles.size());
-        const auto node = SceneHelper::InstantiateToParent(At("Item0"), container, fmt::format("Item{}", position));
+        const auto node =
+            SceneHelper::InstantiateToParent(At("Item0"), container, fmt::format("Item{}", position));
         const auto tile = AddTile(*node);
         tile->GetToggle().SetOn(position == 0);
         tile->Init(id, stageInfoMgr, curType, position == 0 && tab == simCrossType, position + 1);

@@ -4,7 +4,8 @@
 
 namespace game {
 
-// The tile of a race, or of a free flight among the simulated races, which has neither lock nor stars to earn.
+// The tile of a race, or of a free flight among the simulated races, which has neither lock nor stars to
+// earn.
 class CrossStageInfoMgr : public StageTile {
 private:
     void ShowSavedStars(int count) override;

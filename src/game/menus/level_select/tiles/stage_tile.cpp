@@ -35,7 +35,8 @@ void StageTile::Init(const std::string& ID, engine::Ref<StageInfoMgr> card, Entr
 
     if (!firstOne) return;
     TimeManager::RunAfterTime(selfOpenSeconds, engine::Bind(this, [this] {
-                                  if (!stageInfoMgr->Stage()) OpenStageInfo();  // unless the player was quicker
+                                  if (!stageInfoMgr->Stage())
+                                      OpenStageInfo();  // unless the player was quicker
                               }));
 }
 

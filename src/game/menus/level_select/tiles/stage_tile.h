@@ -18,7 +18,8 @@ struct StageDataItem;
 class StageTile : public UIComponent {
 public:
     // `index` counts from 1 and is also the stage's save slot. The first one opens the card by itself.
-    void Init(const std::string& ID, engine::Ref<StageInfoMgr> card, EntranceType eType, bool firstOne, int index);
+    void Init(const std::string& ID, engine::Ref<StageInfoMgr> card, EntranceType eType, bool firstOne,
+              int index);
 
     void SetStatus(bool locked, int istarCount);
     virtual void SetLock(bool locked);
