@@ -23,3 +23,9 @@ add_custom_target(sprites
             ${NORVANE_ASSET_SOURCES} ${NORVANE_ASSETS} ${PROJECT_BINARY_DIR}/sprites
     COMMENT "Baking sprites")
 add_dependencies(assets sprites)
+
+add_custom_target(stage_maps
+    COMMAND Python3::Interpreter -B ${PROJECT_SOURCE_DIR}/tools/bake/draw_stage_maps.py
+            ${NORVANE_ASSET_SOURCES} ${NORVANE_GENERATED_ART}
+    COMMENT "Drawing the stage maps")
+add_dependencies(sprites stage_maps)
