@@ -9,6 +9,7 @@ import sys
 from pathlib import Path
 
 SUFFIXES = {".bin", ".xml", ".glsl"}
+BAKED = Path("Prefabs/SimRoles/StagePath")  # written by the authoring command
 
 
 def plain_assets(folder):
@@ -18,7 +19,8 @@ def plain_assets(folder):
 def mirror(source, target):
     wanted = plain_assets(source)
     for stale in plain_assets(target) - wanted:
-        (target / stale).unlink()
+        if stale.parent != BAKED:
+            (target / stale).unlink()
     for name in wanted:
         copy = target / name
         if not (copy.exists() and filecmp.cmp(source / name, copy)):
