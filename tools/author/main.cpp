@@ -34,7 +34,8 @@ void SetVector(pugi::xml_node element, const char* name, const engine::Vec3& val
 // A <Use> cannot take a component away, so one that the piece has lost is switched off instead.
 template <class Part>
 void SwitchOffIfLost(pugi::xml_node use, const char* element, const Node& model, const Node& piece) {
-    if (model.Get<Part>() && !piece.Get<Part>()) use.append_child(element).append_attribute("enabled") = false;
+    if (model.Get<Part>() && !piece.Get<Part>())
+        use.append_child(element).append_attribute("enabled") = false;
 }
 
 void WriteNode(const Node& node, pugi::xml_node parent) {
@@ -60,7 +61,8 @@ void ExpectNoErrors() {
 void BuildPath(const fs::path& output, bool keepColliders) {
     const auto tool = FindTool<game::CreateGuideLamp>("CreateGuideLamp");
     tool->RefreshPath();
-    const Ref<Node> path = tool->lampType == game::LampType::BALL ? tool->CreateBalls() : tool->CreateLampArrows();
+    const Ref<Node> path =
+        tool->lampType == game::LampType::BALL ? tool->CreateBalls() : tool->CreateLampArrows();
     if (!path) throw std::runtime_error("the loop has too few points");
     if (!keepColliders) tool->DeleteAllBallsColliders();
     ExpectNoErrors();

@@ -36,7 +36,8 @@ std::vector<Vec3> FixBallPath(const std::vector<Vec3>& row) {
 }
 
 // The piece keeps its model's own scale.
-Ref<Node> Place(const std::string& modelPath, const Ref<Node>& root, const std::string& name, const Vec3& pos) {
+Ref<Node> Place(const std::string& modelPath, const Ref<Node>& root, const std::string& name,
+                const Vec3& pos) {
     const auto mould = AssetManager::GetAssetSync<engine::Template>(modelPath);
     Ref<Node> piece = SceneHelper::InstantiateToParent(mould, root, name);
     if (!piece) return {};

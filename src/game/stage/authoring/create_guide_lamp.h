@@ -64,7 +64,8 @@ private:
     NodeRef CreateBallRow(const NodeRef& root, const char* name, float leftward) const;
     void CreateBallForOneLine(const Vec3& pos1, const Vec3& pos2, const NodeRef& root) const;
     void CreateOneBall(const Vec3& pos, int idx, const NodeRef& root) const;
-    void CreateNewTrace(const Vec3& startPos, const Vec3& endPos, const NodeRef& root, const std::string& name);
+    void CreateNewTrace(const Vec3& startPos, const Vec3& endPos, const NodeRef& root,
+                        const std::string& name);
 
     std::vector<NodeRef> path;
     NodeRef leftRootTr;

@@ -40,7 +40,8 @@ void GetPosInfo::AppendSection(std::string_view title, const std::string& rootPa
     const auto text = StringHelper::GetStringFromFloat;
     for (const auto& child : root->Children()) {
         const engine::Vec3& at = child->LocalPosition();
-        posInfo += fmt::format("{},{},{},{}\n", text(at.x), text(at.y), text(at.z), text(child->LocalEuler().y));
+        posInfo +=
+            fmt::format("{},{},{},{}\n", text(at.x), text(at.y), text(at.z), text(child->LocalEuler().y));
     }
     posInfo += '\n';
 }
