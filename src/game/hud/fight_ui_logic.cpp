@@ -201,13 +201,8 @@ void FightUILogic::ShowLowPowerTips(bool show) {
     }
 }
 
-// Without a HUD nobody would ever end the warning.
-void FightUILogic::OnDestroyed() {
-    if (isPlayingLowPower) GameHelper::StopLowPowerWaringAudio();
-}
-
-void FightUILogic::ShowIfPresent(std::string_view path, bool show) {
-    if (GetNode().Find(path)) ShowInAllCopies(path, show);
+void FightUILogic::ShowOrHidePauseBtn(bool show) {
+    if (GetNode().Find("PauseBtn")) ShowInAllCopies("PauseBtn", show);
 }
 
 void FightUILogic::ShowSimMark(bool show) {

@@ -40,7 +40,7 @@ public:
     void UpdateBattery(float cur, float min, float max);
     void UpdateFHp(int curHp, int maxHp);
     void ShowLowPowerTips(bool show);
-    void ShowOrHidePauseBtn(bool show) { ShowIfPresent("PauseBtn", show); }
+    void ShowOrHidePauseBtn(bool show);
     void ShowSimMark(bool show);
     void ShowOsdMark(bool show, float height);
     void UpdateSimActionTip(bool show, bool showUnlockTip);
@@ -56,7 +56,6 @@ public:
 
     void OnShown() override;
     void OnHidden() override;
-    void OnDestroyed() override;
 
     // Each exists only in the play modes that show it.
     engine::Ref<FightTimeMgr> timeMgr;
@@ -79,7 +78,6 @@ private:
     void InitStageMark();
     bool UseAtReady(const NodeRef& element, bool isUsed);
     NodeRef Overlay(const std::string& name) const;
-    void ShowIfPresent(std::string_view path, bool show);
     void CreateTip(const std::string& kind, int num, const engine::Vec3& worldPos, float lift) const;
     template <class Mark>
     engine::Ref<Mark> CreateMarks(NodeRef FightUILogic::*root, std::string_view mould,

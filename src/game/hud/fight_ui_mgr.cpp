@@ -84,6 +84,7 @@ void FightUIMgr::OnGameOver() {
 void FightUIMgr::Clear() {
     if (!instance) return;
     StopCountDown();
+    PlayLowPowerEffect(false);  // without a HUD nobody would ever end the warning sound
     instance->GetNode().DestroyNow();
     instance = nullptr;
     DisAndVotage::Clear();

@@ -11,8 +11,8 @@ namespace game {
 void CpMarkGo::UpdatePos(const engine::Ref<engine::Camera>& camera, const NodeRef& cpTr) {
     GameHelper::UpdataUIMarkTr(camera, bgGo, cpTr, true);
     const engine::Vec2 place = bgGo->Get<engine::Rect>()->AnchoredPosition();
-    PlaceEyeArrows(*bgGo, *relative0->bgGo, *relative1->bgGo,
-                   GameHelper::GetSplitScreenUIPos(place, logicType));
+    // An eye's copy is at half scale, which halves the place for it.
+    PlaceEyeArrows(*bgGo, *relative0->bgGo, *relative1->bgGo, {place, place});
 }
 
 }  // namespace game

@@ -6,8 +6,8 @@
 
 namespace game {
 
-// Where a point of the canvas, such as one from FightManager::GetSplitUIPos, is in the picture that `copy`
-// covers. One outside of it moves to the nearest spot `margin` inside, counted in the copy's own units.
+// The point of the canvas nearest to `point` that lies in the picture that `copy` covers, at least `margin`
+// of the copy's own units from its edges.
 engine::Vec3 KeepInPicture(const engine::Node& copy, const engine::Vec3& point, float margin);
 
 // Gives the two eyes' edge arrows their anchored positions, and the turn of the normal layout's arrow.

@@ -1,0 +1,98 @@
+#include "engine/ui/graphics/image.h"
+#include "engine/ui/widgets/dropdown.h"
+#include "game/data/actors/weapon_data.h"
+#include "game/data/profile/profile.pb.h"
+#include "game/stage/combat/heavy_weapon.h"
+#include "game/stage/combat/weapon_mgr.h"
+#include "hud/hud_test.h"
+
+namespace game {
+namespace {
+
+using testing::HasSubstr;
+
+class ButtonsTest : public HudTest {
+protected:
+    enum RemoteButton { resetId = 11, modeId, fireId };
+
+    void FlyWithRemoteButtons(const std::string& stageId) {
+        Fly(stageId);
+        const auto buttons = PlayerInfoStore::RemoteSettings();
+        buttons->set_resetbtneventid(resetId);
+        buttons->set_modebtneventid(modeId);
+        buttons->set_firebtneventid(fireId);
+    }
+
+    void Press(RemoteButton button) {
+        drone.PressButton(button);
+        RunFrames(2);
+    }
+
+    static engine::Vec3 CraftPosition() { return FightManager::GetPlayerTr()->Position(); }
+};
+
+TEST_F(ButtonsTest, ARealFlightHasThreeResetsWhicheverButtonIsPressed) {
+    FlyWithRemoteButtons(collecting);
+    const auto countAfter = [&](const std::function<void()>& press, bool moves) {
+        drone.SetSticks({.forward = -1});
+        RunSeconds(2);
+        drone.SetSticks({});
+        RunSeconds(3);
+        const engine::Vec3 before = CraftPosition();
+        press();
+        RunSeconds(0.2);
+        EXPECT_EQ(glm::distance(before, CraftPosition()) > 10, moves);
+        return Reading("ResetPosBtn/Bg/Text");
+    };
+    EXPECT_EQ(Reading("ResetPosBtn/Bg/Text"), "Reset\n<color=#00ff00ff>3</color>");
+    EXPECT_THAT(countAfter([&] { Click("Normal/ResetPosBtn/Bg"); }, true), HasSubstr(">2<"));
+    UseGoggles();
+    EXPECT_THAT(countAfter([&] { Click("Right/ResetPosBtn/Bg"); }, true), HasSubstr(">1<"));
+    EXPECT_THAT(countAfter([&] { Press(resetId); }, true), HasSubstr(">0<"));
+    EXPECT_THAT(countAfter([&] { Press(resetId); }, false), HasSubstr(">0<"));
+    EXPECT_EQ(Label("TinyTip"), "No resets left");
+
+    FightUIMgr::ResetProgress();
+    EXPECT_THAT(Reading("ResetPosBtn/Bg/Text"), HasSubstr(">3<"));
+}
+
+TEST_F(ButtonsTest, TheSimulatorsButtonsActOnceInTheGoggleLayout) {
+    FlyWithRemoteButtons(simulatedFreeFlight);
+    UseGoggles();
+    EXPECT_EQ(Reading("ResetPosBtn/Bg/Text"), "Reset");
+    Press(modeId);
+    EXPECT_EQ(Reading("ModeChooseBtn/Text"), "Acro");
+    FightManager::PauseRemoteInput(true);
+    Press(modeId);
+    EXPECT_EQ(Reading("ModeChooseBtn/Text"), "Acro");
+    FightManager::PauseRemoteInput(false);
+    ClickWhenReady("Right/ModeChooseBtn");
+    EXPECT_EQ(Reading("ModeChooseBtn/Text"), "Level");
+
+    Click("Left/ViewChangeBtn");
+    EXPECT_FALSE(FightManager::GetMainRole()->UsesFirstView());
+    EXPECT_FALSE(Has("Horizon"));
+    Click("Right/ViewChangeBtn");
+    EXPECT_TRUE(FightManager::GetMainRole()->UsesFirstView());
+    EXPECT_TRUE(Has("Horizon"));
+
+    const engine::Vec3 start = CraftPosition();
+    Click("Left/ResetPoint/Dropdown");
+    Click("DropdownList/Window/Content/Item1");
+    RunSeconds(3);
+    EXPECT_EQ(Reading("ResetPoint/Dropdown/Label"), "Start point 2");
+    EXPECT_GT(glm::distance(start, CraftPosition()), 5);
+}
+
+TEST_F(ButtonsTest, TheGoalsHideByThemselvesAndThenFollowTheirButton) {
+    Fly(collecting);
+    EXPECT_THAT(Reading("MarkInfo/Msg/Content"), testing::MatchesRegex("1.Score more than [0-9]+"));
+    RunSeconds(2.6);
+    for (const bool isShown : {false, true, false}) {
+        EXPECT_EQ(Has("MarkInfo/Msg"), isShown);
+        Click("Normal/MarkInfo");
+    }
+}
+
+}  // namespace
+}  // namespace game
