@@ -57,7 +57,7 @@ void Npc::OnFrame() {
     if (isPause || isDead) return;
     attackMgr->OnUpdate();
     actionMgr->OnUpdate(engine::Clock::DeltaTime());
-    isVisibale = testVisible->IsVisible();
+    isVisibale = testVisible->isVisibale;
     if (myMarkGo) myMarkGo->UpdateUI(isVisibale, GetNode());
 }
 
