@@ -58,7 +58,8 @@ void Gun::OnFrame() {
     if (lookTarget == Vec3(0)) {
         gun.SetLocalRotation(engine::Nlerp(gun.LocalRotation(), {}, step));
     } else {
-        gun.SetRotation(engine::Nlerp(gun.Rotation(), engine::LookRotation(lookTarget - MuzzlePosition()), step));
+        gun.SetRotation(
+            engine::Nlerp(gun.Rotation(), engine::LookRotation(lookTarget - MuzzlePosition()), step));
     }
 }
 

@@ -51,8 +51,8 @@ void NpcAttackMgr::Fire() {
 
 void NpcAttackMgr::CreateBullet(const Vec3& muzzle) {
     const Vec3 direction = engine::Normalized(mainRole->GetNode().Position() - muzzle);
-    const auto bullet =
-        SceneHelper::InstantiateToRoot(bulletGo, fmt::format("bullet_{}_{}", weaponData->weaponId, ++bulletIdx));
+    const auto bullet = SceneHelper::InstantiateToRoot(
+        bulletGo, fmt::format("bullet_{}_{}", weaponData->weaponId, ++bulletIdx));
     bullet->SetPosition(muzzle);
     bullet->SetRotation(engine::LookRotation(direction));
     bullet->SetTag(TagConsts::npcBulletTag);

@@ -12,13 +12,15 @@ namespace game {
 void NpcGroup::Init(const Row<MissionDataItem>& mission, NpcMgr& manager) {
     missionData = mission;
     npcMgr = manager;
-    for (const std::string& id : StringHelper::GetInfoList(missionData->gameSettings)) CreateNewNpcMgrItem(id);
+    for (const std::string& id : StringHelper::GetInfoList(missionData->gameSettings))
+        CreateNewNpcMgrItem(id);
 }
 
 void NpcGroup::CreateNewNpcMgrItem(std::string_view settingId) {
     const Row<NpcSettingDataItem> setting = NpcSettingDataMgr::GetDataItemById(settingId);
     if (!setting) return;
-    const auto spawner = SceneHelper::InstantiateEmptyToParent(GetNode(), setting->settingId)->Add<NpcMgrItem>();
+    const auto spawner =
+        SceneHelper::InstantiateEmptyToParent(GetNode(), setting->settingId)->Add<NpcMgrItem>();
     spawner->Init(setting, *npcMgr, *this);
     npcMgrItemList.push_back(spawner);
 }

@@ -14,11 +14,12 @@ engine::Ref<Weapon> WeaponMgr::CreateWeapon(std::string_view kind, std::string_v
     if (!row) return {};
     const auto mould = AssetManager::GetAssetSync<engine::Template>(row->resPath);
     if (!mould) {
-        Logger::LogError(fmt::format("can not load weapon prefab for weaponId = {}   prefabPath = {}", weaponId,
-                                     row->resPath));
+        Logger::LogError(fmt::format("can not load weapon prefab for weaponId = {}   prefabPath = {}",
+                                     weaponId, row->resPath));
         return {};
     }
-    const auto model = SceneHelper::InstantiateToParent(mould, GetNode(), fmt::format("{}_{}", kind, weaponId));
+    const auto model =
+        SceneHelper::InstantiateToParent(mould, GetNode(), fmt::format("{}_{}", kind, weaponId));
     engine::Ref<Weapon> weapon = model->template Add<Weapon>();
     weapon->Init(row);
     return weapon;

@@ -18,8 +18,8 @@ class Bullet : public engine::Component {
 public:
     // For the craft's projectiles, and for a drone's.
     virtual void Init(WeaponBase& weapon, const engine::Vec3& dirVec, const engine::Ref<Npc>& npc);
-    virtual void Init(const Row<WeaponDataItem>& wData, const Row<RoleDataItem>& bData, const engine::Vec3& dir,
-                      const engine::Ref<Npc>& npc);
+    virtual void Init(const Row<WeaponDataItem>& wData, const Row<RoleDataItem>& bData,
+                      const engine::Vec3& dir, const engine::Ref<Npc>& npc);
 
     void OnFrame() override;
     void OnTriggerStart(engine::Collider& other) final;

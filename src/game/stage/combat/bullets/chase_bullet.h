@@ -4,8 +4,8 @@
 
 namespace game {
 
-// A homing missile. While its target lives it gains speed and turns ever harder; without one it flies straight
-// on. Its model's child "yanwu" is the smoke.
+// A homing missile. While its target lives it gains speed and turns ever harder; without one it flies
+// straight on. Its model's child "yanwu" is the smoke.
 class ChaseBullet : public Bullet {
 public:
     using Bullet::Init;
