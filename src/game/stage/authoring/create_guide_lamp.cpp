@@ -108,10 +108,9 @@ Ref<Node> CreateGuideLamp::CreateBallRow(const NodeRef& root, const char* name, 
     return rowTr;
 }
 
-// Counting the balls beforehand keeps a line that is shorter than one step from running past its end.
 void CreateGuideLamp::CreateBallForOneLine(const Vec3& pos1, const Vec3& pos2, const NodeRef& root) const {
     const Vec3 step = engine::Normalized(pos2 - pos1) * ballDis;
-    const int lastBall = static_cast<int>(glm::distance(pos1, pos2) / ballDis);
+    const int lastBall = std::max(1, static_cast<int>(glm::distance(pos1, pos2) / ballDis));
     for (int idx = 0; idx <= lastBall; ++idx) CreateOneBall(pos1 + step * static_cast<float>(idx), idx, root);
 }
 
