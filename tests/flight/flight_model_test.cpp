@@ -154,7 +154,7 @@ TEST_F(FlightModel, LyingOnItsBackRestartsTheStageButLandingDoesNot) {
     RunSeconds(5);
     EXPECT_NEAR(craft->Position().x, 10, 0.5f);
 
-    craft->SetPosition({10, 0.3f, 10});
+    craft->SetPosition({10, 0.07f, 10});  // any higher, and it would right itself before it fell
     craft->SetEuler({0, 0, 180});
     RunUntil([&] { return glm::distance(craft->Position(), start) < 1; }, 5, "the restart");
     EXPECT_GT(craft->Up().y, 0.99f);
