@@ -8,13 +8,13 @@
 using namespace game;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static support::Driver& driver = *[] {
-        auto* menu = new support::Driver;
+    static const auto driver = [] {
+        auto menu = std::make_unique<support::Driver>();
         support::StartToMenu(*menu);
         return menu;
     }();
 
-    for (const auto& file : std::filesystem::directory_iterator(driver.DataFolder())) {
+    for (const auto& file : std::filesystem::directory_iterator(driver->DataFolder())) {
         std::filesystem::remove(file);
     }
     std::ofstream(PlayerLocalDataMgr::filePath(), std::ios::binary)
@@ -28,6 +28,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     PlayerInfoStore::AddTotalDis(1000);
     PlayerInfoStore::AddTotalTime(PlayerInfoStore::TotalTime());
     PlayerLocalDataMgr::SaveData();
-    driver.RunFrames();
+    driver->RunFrames();
     return 0;
 }

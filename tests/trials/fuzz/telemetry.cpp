@@ -8,8 +8,8 @@
 #include "support/stage_launcher.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static support::Driver& driver = *[] {
-        auto* flight = new support::Driver;
+    static const auto driver = [] {
+        auto flight = std::make_unique<support::Driver>();
         support::StartStage(*flight, "12001");
         flight->drone.DropLink();
         return flight;
@@ -24,6 +24,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         game::VideoStream::OnSerialDataCopy(chunk.data(), static_cast<std::int32_t>(chunk.size()));
     }
-    driver.RunFrames(2);
+    driver->RunFrames(2);
     return 0;
 }
