@@ -1,5 +1,4 @@
 #include "engine/ui/graphics/image.h"
-#include "engine/ui/widgets/dropdown.h"
 #include "game/data/actors/weapon_data.h"
 #include "game/data/profile/profile.pb.h"
 #include "game/stage/combat/heavy_weapon.h"
@@ -82,6 +81,42 @@ TEST_F(ButtonsTest, TheSimulatorsButtonsActOnceInTheGoggleLayout) {
     RunSeconds(3);
     EXPECT_EQ(Reading("ResetPoint/Dropdown/Label"), "Start point 2");
     EXPECT_GT(glm::distance(start, CraftPosition()), 5);
+}
+
+TEST_F(ButtonsTest, TheHeavyWeaponFiresOncePerCoolingDownAndByItselfOnlyWithoutARemoteButton) {
+    FlyWithRemoteButtons(fight);
+    UseGoggles();
+    const auto weapon = FightManager::GetMainRole()->Weapons()->heavyWeapon;
+    const float interval = weapon->weaponData->attackTime;
+    const auto hasFiredPair = [&](int pair) {
+        return IsShown(fmt::format("/player_{}_0_{}", weapon->weaponData->weaponId, pair));
+    };
+    const auto fill = [] {
+        return Hud("Goggle/Right/BulletInfo/FireBtn/FillLeft")->Get<engine::Image>()->FillAmount();
+    };
+    FightManager::GetMainRole()->Weapons()->normalWeapon->SetCanFire(false);  // so that the target lives
+
+    RunSeconds(interval);
+    RunUntil(FightManager::IsHeavyWeaponAimedTarget);
+    RunFrames(2);
+    EXPECT_EQ(fill(), 1);
+
+    PlayerInfoStore::RemoteSettings()->set_firebtneventid(0);
+    RunFrames();
+    PlayerInfoStore::RemoteSettings()->set_firebtneventid(fireId);
+    Click("Left/BulletInfo/FireBtn");
+    EXPECT_TRUE(hasFiredPair(0));
+    EXPECT_FALSE(hasFiredPair(1));
+    RunSeconds(interval / 4);
+    EXPECT_NEAR(fill(), 0.25, 0.08);
+
+    RunSeconds(interval);
+    FightUIMgr::StopFire();
+    Press(fireId);
+    EXPECT_FALSE(hasFiredPair(1));
+    FightUIMgr::StartFire();
+    Press(fireId);
+    EXPECT_TRUE(hasFiredPair(1));
 }
 
 TEST_F(ButtonsTest, TheGoalsHideByThemselvesAndThenFollowTheirButton) {

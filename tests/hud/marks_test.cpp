@@ -70,6 +70,7 @@ TEST_P(MarksTest, MarksAimAndTipsSitOnTheirTarget) {
     FlyInLayout(fight);
     FightManager::PauseNpces();
     FightManager::GetMainRole()->StopFire();
+    RunSeconds(1);  // the weapons report their own targets once, and then keep them
     const auto target = TargetAt({-45, 18, 100});
     const auto npc = target->Add<Npc>();
     npc->SetEnabled(false);

@@ -17,9 +17,7 @@ void BulletInfoMgr::Init() {
     maskImageRight = At<engine::Image>("FireBtn/FillRight");
     ShowFill(1);
     UIEventManager::RegisterClickEvent(At("FireBtn"), engine::Bind(this, &BulletInfoMgr::OnFireBtnClick));
-
-    const auto weapon = FightManager::GetMainRole()->Weapons()->heavyWeapon;
-    if (weapon) fireInterval = weapon->weaponData->attackTime;
+    fireInterval = FightManager::GetMainRole()->Weapons()->heavyWeapon->weaponData->attackTime;
 }
 
 // One copy fires, and all three begin to cool down.
