@@ -31,7 +31,7 @@ void StageTile::Init(const std::string& ID, engine::Ref<StageInfoMgr> card, Entr
     entranceType = eType;
     curIndex = index;
     InitFace();
-    BindClick("Lock", [this] { UIManager::ShowTip(LockTip()); });
+    BindClick("Lock", &StageTile::OnLockBtnClick);
 
     if (!firstOne) return;
     TimeManager::RunAfterTime(selfOpenSeconds, engine::Bind(this, [this] {
@@ -64,6 +64,10 @@ void StageTile::ShowSavedStars(int count) {
 
 void StageTile::SetStarsCount(int iCount) {
     LightStars(*Face()->At("Stars"), iCount);
+}
+
+void StageTile::OnLockBtnClick() {
+    UIManager::ShowTip(LockTip());
 }
 
 std::string StageTile::LockTip() const {

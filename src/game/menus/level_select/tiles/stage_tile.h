@@ -51,6 +51,8 @@ protected:
     bool bLock = true;
 
 private:
+    void OnLockBtnClick();
+
     engine::Ref<StageInfoMgr> stageInfoMgr;
     EntranceType entranceType = EntranceType::None;
     int curIndex = 0;
