@@ -1,4 +1,5 @@
 #include "engine/ui/canvas/rect.h"
+#include "engine/ui/graphics/raw_image.h"
 #include "game/data/play/player_info.h"
 #include "game/data/profile/pass_stage_save_info.h"
 #include "game/data/profile/player_local_data_mgr.h"
@@ -243,6 +244,21 @@ TEST_F(LevelSelect, TheSimulatedRacesHaveThreeTabs) {
     EXPECT_EQ(Label(rightEye + "StarCount"), "3/18");
     EXPECT_TRUE(IsShown(rightEye + "TitleList/Sky/Checkmark") && IsShown(rightEye + "ScrollTips"));
     EXPECT_FALSE(IsShown(Card("Normal/SingleTime")));
+}
+
+TEST_F(LevelSelect, ASimulatedRaceShowsTheEyePicturesAndReturnsToItsTab) {
+    SwitchLayout(*this, true);
+    OpenEntrance(*this, EntranceType::SimCross);
+    ChooseTab(*this, "Sky");
+    PressPlay(*this);
+    for (const char* eye : {"/UIRoot/LeftContent", "/UIRoot/RightContent"}) {
+        EXPECT_TRUE(Find(eye)->Get<engine::RawImage>()->IsEnabled()) << eye;
+    }
+
+    PlayerInfoStore::SaveGameInfo(SaveGameType::SimCrossSky, 1, 0, 40, 2);
+    LeaveFlight();
+    EXPECT_EQ(LitStars(TilePath(1)), 2);
+    EXPECT_EQ(Label(Screen("StarCount")), "2/18");
 }
 
 TEST_F(LevelSelect, SharingAFreeFlightTakesAScreenshot) {
