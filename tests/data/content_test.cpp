@@ -312,7 +312,9 @@ TEST_F(ContentTest, EveryTextExistsInBothLanguagesWithThePlaceholdersItsReaderFi
         Names<DescriptionDataMgr>(StringHelper::GetStringFromFloat(parameter.desId));
     });
     ForEachRow<GuideDataMgr>([&](const GuideDataItem& step) {
-        MayName<DescriptionDataMgr>(step.descId);
+        for (const std::string& descId : StringHelper::GetInfoListBySymbol(step.descId, ',')) {
+            Names<DescriptionDataMgr>(descId);
+        }
         MayName<DescriptionDataMgr>(step.desAddId);
     });
 }

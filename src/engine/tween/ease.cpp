@@ -19,6 +19,8 @@ float Eased(Ease ease, float time) {
             return glm::sineEaseOut(time);
         case Ease::InOutSine:
             return glm::sineEaseInOut(time);
+        case Ease::InCubic:
+            return glm::cubicEaseIn(time);
         case Ease::OutCubic:
             return glm::cubicEaseOut(time);
         case Ease::OutCirc:

@@ -10,6 +10,7 @@ enum class Ease {
     InOutQuad,
     OutSine,
     InOutSine,
+    InCubic,
     OutCubic,
     OutCirc,
     OutBack,

@@ -116,12 +116,14 @@ public:
     // --- Lessons and the demo stage
 
     // Begins to watch for the end of a teaching step.
-    static void StartGuide(const Row<GuideDataItem>& /*guideItem*/) {}
+    static void StartGuide(const Row<GuideDataItem>& guideItem);
     // Ends the demo stage's camera show and hands the craft to the player.
     static void OnSkipDibaiRecord();
 
     // Places the stage row's guide props.
     void InitGuideInfo();
+
+    void OnFrame() override;
 
 private:
     // Set-up and play (fight_manager.cpp)
@@ -171,6 +173,11 @@ private:
     void DelayReInit();
     void OnReInitFinished();
 
+    // The checks of teaching steps (fight_manager_teaching.cpp)
+    void StartTeaching(const Row<GuideDataItem>& guideItem);
+    void StartMoveCheck(const Vec3& direction);
+    bool IsGuideStepDone() const;
+
     static inline engine::Ref<FightManager> instance;
     static inline float yPosAspect = 0;  // squeezes marks into the eye pictures; worked out on first use
 
@@ -197,6 +204,13 @@ private:
     FightState preState = FightState::None;
     bool isReadyPanelShow = false;
     bool canReceiveRemoteInput = false;
+
+    // Moving steps ask for the two ways along an axis in turn.
+    Row<GuideDataItem> curGuideData;
+    bool teachForward = false;
+    bool teachLeft = false;
+    Vec3 moveStartPos{};
+    Vec3 moveForward{};
 };
 
 }  // namespace game
