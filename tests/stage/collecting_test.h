@@ -9,6 +9,7 @@
 #include "game/stage/fight_manager.h"
 #include "game/stage/props/gift_mgr.h"
 #include "game/stage/props/gift_object.h"
+#include "stage/fill_table.h"
 #include "support/game_test.h"
 #include "support/stage_launcher.h"
 
@@ -18,10 +19,6 @@ namespace game {
 class CollectingTest : public support::GameTest {
 protected:
     static constexpr auto stageId = "12001";
-
-    static void FillTable(void (*initData)(std::string_view), std::string_view rows) {
-        initData(fmt::format(R"({{"tablename": "Test", "tablecontent": [{}]}})", rows));
-    }
 
     void SetUp() override { support::StartToMenu(*this); }
 

@@ -1,15 +1,19 @@
 #include <fmt/format.h>
 
+#include "engine/physics/collider.h"
 #include "engine/render/models/mesh_renderer.h"
 #include "game/data/profile/profile.pb.h"
 #include "game/data/stages/mission_data.h"
 #include "game/flight/craft/main_role.h"
 #include "game/hud/fight_ui_mgr.h"
+#include "game/hud/widgets/cp_mark_go.h"
 #include "game/stage/course/check_point_base.h"
 #include "game/stage/course/check_points_mgr.h"
 #include "game/stage/course/collider_collect.h"
+#include "game/stage/course/rotate_check.h"
 #include "game/stage/course/test_visible.h"
 #include "game/stage/fight_manager.h"
+#include "stage/fill_table.h"
 #include "support/game_test.h"
 #include "support/menu_walker.h"
 #include "support/stage_launcher.h"
@@ -24,10 +28,6 @@ using engine::Vec3;
 // The first race with a few checkpoints of the test's choosing, through which the test carries the craft.
 class CourseTest : public support::GameTest {
 protected:
-    static void FillTable(void (*initData)(std::string_view), std::string_view rows) {
-        initData(fmt::format(R"({{"tablename": "Test", "tablecontent": [{}]}})", rows));
-    }
-
     void SetUp() override { support::StartToMenu(*this); }
 
     void StartWith(std::string_view ids, std::string_view endId, StageGroundSky kind = StageGroundSky::Sky) {
@@ -206,6 +206,38 @@ TEST_F(CourseTest, ACheckpointIsSeenThroughTheCamerasOfEitherLayout) {
         Visit(CheckPoint(0), {{0, 0, 150}});
         EXPECT_FALSE(probe->isVisibale);
     }
+}
+
+TEST_F(CourseTest, TheEdgeMarkShowsOnlyForATargetOutOfSightAndGoesWithIt) {
+    StartWith("a,b,c", "c");
+    const auto shownMarks = [&] {
+        const auto marks = Find("/UIRoot")->GetAllInChildren<CpMarkGo>();
+        return std::ranges::count_if(marks, [](const auto& mark) { return mark->GetNode().Child(0)->IsShown(); });
+    };
+    EXPECT_EQ(shownMarks(), 0);
+    Visit(CheckPoint(0), {{0, 0, 150}});
+    EXPECT_EQ(shownMarks(), 1);
+
+    // The crash takes the ring away before it is seen again.
+    Craft().GetNode().SetPosition(CheckPoint(0).ToWorld({33, 0, 0}));
+    RunSeconds(0.2);
+    ASSERT_EQ(Target(), "b_1");
+    EXPECT_EQ(shownMarks(), 0);
+}
+
+TEST_F(CourseTest, WhatEntersARotateCheckFlashesAndFades) {
+    StartWith("a,b", "b");
+    const Ref<Node> zone = Node::Create("Zone");
+    zone->Add<engine::SphereCollider>(5.0f)->SetTrigger(true);
+    zone->Add<RotateCheck>();
+    const auto renderer = Craft().GetNode().Add<engine::MeshRenderer>();
+    renderer->mesh = CheckPoint(0).At<engine::MeshRenderer>("Body")->mesh;
+    renderer->material.color.a = 0;
+
+    Visit(*zone, {{0, 0, 0}});
+    EXPECT_GT(renderer->material.color.a, 0.95f);
+    RunSeconds(0.5);
+    EXPECT_FLOAT_EQ(renderer->material.color.a, 0.2f);
 }
 
 TEST_F(CourseTest, ACylinderIsARingWhenWideAndTwoWallsWhenLong) {

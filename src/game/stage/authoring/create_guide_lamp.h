@@ -59,6 +59,12 @@ public:
     float ballDis = 3;    // from ball to ball
     float lampDis = 1;    // the stretch of the loop that one arrow takes
 
+    // Kept with the tool; neither builder uses them.
+    std::vector<Vec3> leftPath;
+    std::vector<Vec3> rightPath;
+    Vec3 mouldScale{1, 0.3f, 0.4f};
+    float mouldLength = 4;
+
 private:
     std::vector<Vec3> Points() const;
     NodeRef CreateBallRow(const NodeRef& root, const char* name, float leftward) const;
