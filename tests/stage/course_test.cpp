@@ -212,7 +212,8 @@ TEST_F(CourseTest, TheEdgeMarkShowsOnlyForATargetOutOfSightAndGoesWithIt) {
     StartWith("a,b,c", "c");
     const auto shownMarks = [&] {
         const auto marks = Find("/UIRoot")->GetAllInChildren<CpMarkGo>();
-        return std::ranges::count_if(marks, [](const auto& mark) { return mark->GetNode().Child(0)->IsShown(); });
+        return std::ranges::count_if(marks,
+                                     [](const auto& mark) { return mark->GetNode().Child(0)->IsShown(); });
     };
     EXPECT_EQ(shownMarks(), 0);
     Visit(CheckPoint(0), {{0, 0, 150}});
