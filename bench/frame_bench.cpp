@@ -16,7 +16,7 @@
 #include "engine/render/gpu/render_texture.h"
 #include "engine/render/material.h"
 #include "engine/render/render_pass.h"
-#include "game/core/app/event_hook.h"
+#include "support/menu_walker.h"
 #include "game/flight/link/video_stream.h"
 #include "support/autopilot/autopilot.h"
 #include "support/stage_launcher.h"
@@ -53,14 +53,20 @@ Frame Floor(Driver& driver) {
     };
 }
 
+Frame Menu(Driver& driver) {
+    support::StartToMenu(driver);
+    support::OpenEntrance(driver, EntranceType::Cross);
+    driver.EnableDrawing();
+    return [&driver] { return driver.TimeFrame(); };
+}
+
 enum class View { Normal, Goggle, None };
 
 // Measures from `startSeconds` into the stage, where it is busiest.
 Case Flight(std::string name, const std::string& stageId, double startSeconds, View view = View::Normal) {
     const auto prepare = [=](Driver& driver) -> Frame {
         support::StartToMenu(driver);
-        PlayerInfoStore::SetDisplayMode(view == View::Goggle ? DisplayMode::Lumen5 : DisplayMode::Normal);
-        EventHook::OnChangeViewMode();
+support::SwitchLayout(driver, view == View::Goggle);
         support::StartStage(driver, stageId);
         const auto pilot = std::make_shared<support::Autopilot>(driver);
         pilot->FlyFor(startSeconds);
@@ -103,6 +109,7 @@ std::optional<Timing> Run(const Case& benchCase) {
 int main(int argc, char** argv) {
     const std::set<std::string> wanted(argv + 1, argv + argc);
     const Case cases[] = {{"floor", Floor},
+{"menu", Menu},
                           Flight("race", "11009", 4),
                           Flight("collect", "12009", 4),
                           Flight("fight", "13008", 4),

@@ -10,7 +10,7 @@
 
 #include "engine/scene/clock.h"
 #include "engine/ui/events/pointer_handler.h"
-#include "game/core/app/event_hook.h"
+#include "support/menu_walker.h"
 #include "game/core/ui/layouts.h"
 #include "game/data/config/fight_consts.h"
 #include "game/data/profile/player_local_data_mgr.h"
@@ -100,8 +100,7 @@ private:
     void SwitchLayout() {
         if (!driver.IsShown("InitMain")) return;
         Note("switch the layout");
-        PlayerInfoStore::SetDisplayMode(Layouts::IsGoggleMode() ? DisplayMode::Normal : DisplayMode::Lumen5);
-        EventHook::OnChangeViewMode();
+support::SwitchLayout(driver, !Layouts::IsGoggleMode());
     }
 
     void DropLink() {

@@ -20,6 +20,7 @@ public:
     int Add(TaskType type, double wait, Callback taskFunc, std::any args);
     void Remove(int taskId);
     void RunDue();
+    std::size_t Size() const { return tasks.size(); }
 
 private:
     struct Task {

@@ -57,6 +57,10 @@ void TimeManager::RemoveFrameTask(int taskId) {
     if (instance) instance->frameTaskPool.Remove(taskId);
 }
 
+std::size_t TimeManager::TaskCount() {
+    return instance ? instance->timeTaskPool.Size() + instance->frameTaskPool.Size() : 0;
+}
+
 void TimeManager::SetServerTime(int serTime) {
     serverTime = serTime;
     lastUpdateTime = engine::Clock::RealTime();

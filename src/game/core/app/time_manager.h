@@ -24,6 +24,9 @@ public:
     static int RunEveryFrame(int frameCnt, Callback taskFunc, std::any args = {});
     static void RemoveFrameTask(int taskId);
 
+    // The tasks of both kinds that are waiting.
+    static std::size_t TaskCount();
+
     // A server's clock in seconds, which runs on with real time once it is set.
     static void SetServerTime(int serTime);
     static int GetServerTime();
