@@ -16,9 +16,9 @@
 #include "engine/render/gpu/render_texture.h"
 #include "engine/render/material.h"
 #include "engine/render/render_pass.h"
-#include "support/menu_walker.h"
 #include "game/flight/link/video_stream.h"
 #include "support/autopilot/autopilot.h"
+#include "support/menu_walker.h"
 #include "support/stage_launcher.h"
 
 namespace {
@@ -66,7 +66,7 @@ enum class View { Normal, Goggle, None };
 Case Flight(std::string name, const std::string& stageId, double startSeconds, View view = View::Normal) {
     const auto prepare = [=](Driver& driver) -> Frame {
         support::StartToMenu(driver);
-support::SwitchLayout(driver, view == View::Goggle);
+        support::SwitchLayout(driver, view == View::Goggle);
         support::StartStage(driver, stageId);
         const auto pilot = std::make_shared<support::Autopilot>(driver);
         pilot->FlyFor(startSeconds);
@@ -109,7 +109,7 @@ std::optional<Timing> Run(const Case& benchCase) {
 int main(int argc, char** argv) {
     const std::set<std::string> wanted(argv + 1, argv + argc);
     const Case cases[] = {{"floor", Floor},
-{"menu", Menu},
+                          {"menu", Menu},
                           Flight("race", "11009", 4),
                           Flight("collect", "12009", 4),
                           Flight("fight", "13008", 4),

@@ -138,8 +138,9 @@ TEST_F(Journey, TheLinkIsMissedAtStartLostInAMenuAndLostInFlight) {
     const auto loseAndRegain = [this] {
         drone.DropLink();
         RunUntilShown("NetLoading");
-        EXPECT_THAT(Labels("NetLoading"),
-                    testing::Contains(LanguageDataMgr::GetLanguageTxt(LanguageId::CONNECT_VIDEO_SRC_TIMEOUT)));
+        EXPECT_THAT(
+            Labels("NetLoading"),
+            testing::Contains(LanguageDataMgr::GetLanguageTxt(LanguageId::CONNECT_VIDEO_SRC_TIMEOUT)));
         RunSeconds(5);
         drone.RestoreLink();
         RunUntil([this] { return !IsShown("NetLoading"); });

@@ -10,13 +10,13 @@
 
 #include "engine/scene/clock.h"
 #include "engine/ui/events/pointer_handler.h"
-#include "support/menu_walker.h"
 #include "game/core/ui/layouts.h"
 #include "game/data/config/fight_consts.h"
 #include "game/data/profile/player_local_data_mgr.h"
 #include "game/data/stages/stage_data.h"
 #include "game/stage/fight_manager.h"
 #include "support/autopilot/autopilot.h"
+#include "support/menu_walker.h"
 #include "support/stage_launcher.h"
 
 namespace {
@@ -100,7 +100,7 @@ private:
     void SwitchLayout() {
         if (!driver.IsShown("InitMain")) return;
         Note("switch the layout");
-support::SwitchLayout(driver, !Layouts::IsGoggleMode());
+        support::SwitchLayout(driver, !Layouts::IsGoggleMode());
     }
 
     void DropLink() {
