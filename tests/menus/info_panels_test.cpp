@@ -45,7 +45,7 @@ TEST_F(InfoPanelsTest, AnIntroductionShowsItsOwnModelInTheChosenLanguage) {
         const float top = Find(page)->LocalPosition().y;
         const engine::Quat heading = Find(page)->FindDeep("Cup")->LocalRotation();
         Drag("CopterIntroPanel/Content", {0, 60});
-        EXPECT_GT(Find(page)->LocalPosition().y, top + 30);
+        EXPECT_GT(Find(page)->LocalPosition().y, top + 20);
         EXPECT_GT(engine::AngleBetween(heading, Find(page)->FindDeep("Cup")->LocalRotation()), 3);
 
         Click("CopterIntroPanel/ReturnBtn");

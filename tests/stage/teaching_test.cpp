@@ -109,6 +109,15 @@ TEST_F(TeachingTest, TapsHurryExplanationsButNotTasksAndSkippingNeverStrandsTheL
     EXPECT_TRUE(IsShown(exitDialog));
 }
 
+TEST_F(TeachingTest, ThePauseButtonStaysWithinReachInBothLayouts) {
+    Enter(EntranceType::TakeOnOff);
+    RunUntilShown("RemoteTeaching");
+    EXPECT_TRUE(CanClick("Normal/PauseBtn"));
+    support::SwitchLayout(*this, true);
+    EXPECT_TRUE(CanClick("Goggle/Left/PauseBtn"));
+    EXPECT_TRUE(CanClick("Goggle/Right/PauseBtn"));
+}
+
 TEST_F(TeachingTest, MovingTasksAskForTheTwoWaysOfAnAxisInTurn) {
     EnterWithSteps(R"(["a", 1, 10, "12", "2", 0, "", "tip_elevator", "task_land"],
                       ["b", 1, 11, "13", "2", 0, "", "tip_aileron", "task_land"],

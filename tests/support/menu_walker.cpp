@@ -45,7 +45,15 @@ void SwitchLayout(Driver& driver, bool goggles) {
 void OpenEntrance(Driver& driver, EntranceType entrance) {
     driver.RunUntilShown("InitMain");
     const auto menu = InitCtrlMgr::GetInstance()->Copies().Current();
-    driver.RunUntil([&] { return !menu->IsContentShowing(); }, 2, "the entrances to settle");
+    const auto settle = [&] {
+        driver.RunUntil([&] { return !menu->IsContentShowing(); }, 2, "the entrances to settle");
+    };
+    settle();
+    // A lesson turns the eye pictures on only when it is entered from its own page.
+    if (entrance == EntranceType::TakeOnOff || entrance == EntranceType::MoveRotate) {
+        menu->DoContentBtnClick(InitContentType::TypeTeachingModeContent);
+        settle();
+    }
 
     const auto button = visibleEntrances.find(entrance);
     const bool isVisible = button != visibleEntrances.end();
