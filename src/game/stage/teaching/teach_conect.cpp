@@ -66,6 +66,7 @@ void TeachConect::OnExitClick() {
     GameHelper::PlayeUIBtnAudio();
     TeachingPanel::Clear();
     PlayerLocalDataMgr::SaveData();
+    InitCtrlMgr::InitInstance();
     InitCtrlMgr::Open();
 }
 
