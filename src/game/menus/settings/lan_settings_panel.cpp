@@ -2,11 +2,11 @@
 
 #include "game/core/app/event_hook.h"
 #include "game/core/overlays/ui_loading.h"
-#include "game/core/ui/gui_helper.h"
 #include "game/core/ui/panel_helper.h"
 #include "game/core/ui/ui_event_manager.h"
 #include "game/data/profile/player_local_data_mgr.h"
 #include "game/data/texts/language_data.h"
+#include "game/menus/settings/choice_mark.h"
 
 namespace game {
 
@@ -41,10 +41,7 @@ void LanSettingsPanel::Choose(LanguageType language) {
 }
 
 void LanSettingsPanel::UpdateLanguageMark(std::string_view buttonName, bool isMarked) {
-    const engine::Ref<engine::Node> button = contentRoot->Find(buttonName);
-    if (!button) return;
-    button->At("Checkmark")->SetActive(isMarked);
-    GuiHelper::SetUITxtColor(button->At("Text"), isMarked);
+    if (const engine::Ref<engine::Node> button = contentRoot->Find(buttonName)) MarkChoice(button, isMarked);
 }
 
 void LanSettingsPanel::Finish() {

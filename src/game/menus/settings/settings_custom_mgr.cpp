@@ -1,0 +1,155 @@
+#include "game/menus/settings/settings_custom_mgr.h"
+
+#include "engine/ui/widgets/slider.h"
+#include "game/core/app/audio_manager.h"
+#include "game/core/app/event_hook.h"
+#include "game/core/constants/atlas_consts.h"
+#include "game/core/helpers/game_helper.h"
+#include "game/core/ui/gui_helper.h"
+#include "game/data/config/fight_consts.h"
+#include "game/data/config/simu_ctrl_args.h"
+#include "game/data/profile/player_info_store.h"
+#include "game/data/profile/profile.pb.h"
+#include "game/data/replay/replay_manager.h"
+#include "game/data/texts/language_data.h"
+#include "game/menus/settings/sim_para_panel.h"
+
+namespace game {
+namespace {
+
+constexpr auto osdSwitch = "SimInfo/OSD/SwitchBtn";
+constexpr auto goggleSwitch = "SimInfo/Google/SwitchBtn";
+constexpr auto replaySwitch = "Replay/SwitchBtn";
+constexpr auto effectSwitch = "Music/UIM/UIMBtn";
+constexpr auto musicSwitch = "Music/BGM/BGMBtn";
+constexpr auto flySlider = "FlyHeight/Slider";
+
+constexpr auto firstSystemWithReplay = "Android 5.0";
+
+float RoundToTenth(float value) {
+    return std::round(value * 10) / 10;
+}
+
+}  // namespace
+
+void SettingsCustomMgr::Init(Handle<PlayerSettings> settings) {
+    settingData = std::move(settings);
+    maxSettingData = SimuCtrlArgsMgr::GetMaxParamSettings();
+
+    BindSwitch(replaySwitch, &SettingsCustomMgr::ToggleReplay);
+    BindSwitch(osdSwitch, &SettingsCustomMgr::ToggleOsd);
+    BindSwitch(goggleSwitch, &SettingsCustomMgr::ToggleGoggle);
+    BindSwitch(effectSwitch, &SettingsCustomMgr::ToggleEffectAudio);
+    BindSwitch(musicSwitch, &SettingsCustomMgr::ToggleBgAudio);
+    UpdateSwitchIcons();
+    InitFlyHeightUI();
+    UpdateLanguage();
+}
+
+void SettingsCustomMgr::UpdateLanguage() const {
+    SetButtonText("Music/UIM", LanguageId::SETTING_UIM);
+    SetButtonText("Music/BGM", LanguageId::SETTING_BGM);
+    SetButtonText("SimInfo/Google", LanguageId::SETTING_GOGGLE_MODE);
+    SetText("FlyHeight/Height", LanguageId::SETTING_FLYHEIGHT);
+    SetText("FlyHeight/Min", LanguageId::SETTING_SMALL);
+    SetText("FlyHeight/Max", LanguageId::SETTING_BIG);
+}
+
+// --- Switches
+
+void SettingsCustomMgr::BindSwitch(std::string_view path, void (SettingsCustomMgr::*toggle)()) {
+    BindClick(path, [this, toggle] {
+        SimParaPanel::ParaChange();
+        (this->*toggle)();
+        ForAllCopies(&SettingsCustomMgr::UpdateSwitchIcons);
+    });
+}
+
+void SettingsCustomMgr::ToggleOsd() {
+    settingData->set_osd(!settingData->osd());
+}
+
+void SettingsCustomMgr::ToggleGoggle() {
+    PlayerInfoStore::SetDisplayMode(settingData->isthreedisplay() ? DisplayMode::Normal
+                                                                  : DisplayMode::Lumen5);
+    EventHook::OnChangeViewMode();
+}
+
+void SettingsCustomMgr::ToggleEffectAudio() {
+    settingData->set_effectaudio(!settingData->effectaudio());
+    AudioManager::SetCanPlayEffectAudio(settingData->effectaudio());
+}
+
+void SettingsCustomMgr::ToggleBgAudio() {
+    settingData->set_bgaudio(!settingData->bgaudio());
+    AudioManager::SetCanPlayBgAudio(settingData->bgaudio());
+    if (settingData->bgaudio()) {
+        GameHelper::PlayCurBgAudio();
+    } else {
+        GameHelper::StopAllBgAudio();
+    }
+}
+
+void SettingsCustomMgr::ToggleReplay() {
+    if (!ReplayManager::IsSupportReplay()) {
+        const std::string refusal = LanguageDataMgr::GetLanguageTxt(LanguageId::SETTING_REPLAY_NOT_SUPPORT);
+        return UIManager::MessageBoxShowYes(fmt::format(fmt::runtime(refusal), firstSystemWithReplay));
+    }
+    settingData->set_canreplay(!settingData->canreplay());
+    if (settingData->canreplay()) {
+        ReplayManager::Open();
+    } else {
+        ReplayManager::Close();
+    }
+}
+
+void SettingsCustomMgr::UpdateSwitchIcons() const {
+    UpdateSwitchIcon(replaySwitch, settingData->canreplay());
+    UpdateSwitchIcon(osdSwitch, settingData->osd());
+    UpdateSwitchIcon(goggleSwitch, settingData->isthreedisplay());
+    UpdateSwitchIcon(effectSwitch, settingData->effectaudio());
+    UpdateSwitchIcon(musicSwitch, settingData->bgaudio());
+}
+
+void SettingsCustomMgr::UpdateSwitchIcon(std::string_view path, bool isOn) const {
+    GuiHelper::ChangeSprite(At(path), AtlasConsts::commonAtlas,
+                            isOn ? AtlasConsts::common_btn_kaiguan_1 : AtlasConsts::common_btn_kaiguan_2);
+}
+
+// --- Sliders
+
+void SettingsCustomMgr::InitFlyHeightUI() {
+    const auto slider = At<engine::Slider>(flySlider);
+    slider->SetValue(engine::InverseLerp(FightConsts::minFlyRange(), FightConsts::maxFlyRange(),
+                                         settingData->flyheight()));
+    slider->changed.Add(this, &SettingsCustomMgr::OnFlyHeightChange);
+    ShowFlyHeight();
+}
+
+// The other copies' sliders report the value back once, and fall silent when all three agree.
+void SettingsCustomMgr::OnFlyHeightChange(float fraction) {
+    ForAllCopies(&SettingsCustomMgr::DoChangeFlyHeight, fraction);
+}
+
+void SettingsCustomMgr::DoChangeFlyHeight(float fraction) {
+    SimParaPanel::ParaChange();
+    PlayerInfoStore::SetFlyHeight(
+        RoundToTenth(engine::Lerp(FightConsts::minFlyRange(), FightConsts::maxFlyRange(), fraction)));
+    ShowFlyHeight();
+    GuiHelper::SetSliderVal(At(flySlider), fraction);
+}
+
+void SettingsCustomMgr::ShowFlyHeight() const {
+    SetText("FlyHeight/Text", fmt::format("x{:.1f}", settingData->flyheight()));
+}
+
+void SettingsCustomMgr::OnCamSliderValueChange(float fraction) {
+    ForAllCopies(&SettingsCustomMgr::UpdateCamAngleUI, fraction);
+}
+
+void SettingsCustomMgr::UpdateCamAngleUI(float fraction) {
+    settingData->set_camangle(maxSettingData->camAngle * fraction);
+    if (camValueText) GuiHelper::SetGUILabel(camValueText, fmt::format("{:.1f}", settingData->camangle()));
+}
+
+}  // namespace game

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "game/core/ui/layout_copies.h"
+#include "game/data/handle.h"
+#include "game/data/profile/profile_fwd.h"
+
+namespace game {
+
+struct SimuCtrlArgsItem;
+
+// One copy of the general tab: switches for the telemetry display, the goggle layout, sounds, music and
+// replay, and the fly-height factor. It changes the live settings, so everything takes effect at once.
+class SettingsCustomMgr : public CopyLogic<SettingsCustomMgr> {
+public:
+    void Init(Handle<PlayerSettings> settings);
+
+    // Set the camera's tilt to a fraction of its maximum, in all copies or in this one. The tab has no
+    // control for it at present.
+    void OnCamSliderValueChange(float fraction);
+    void UpdateCamAngleUI(float fraction);
+
+private:
+    void BindSwitch(std::string_view path, void (SettingsCustomMgr::*toggle)());
+    void ToggleOsd();
+    void ToggleGoggle();
+    void ToggleEffectAudio();
+    void ToggleBgAudio();
+    void ToggleReplay();
+    void UpdateSwitchIcons() const;
+    void UpdateSwitchIcon(std::string_view path, bool isOn) const;
+
+    void InitFlyHeightUI();
+    void OnFlyHeightChange(float fraction);
+    void DoChangeFlyHeight(float fraction);
+    void ShowFlyHeight() const;
+
+    void UpdateLanguage() const;
+
+    Handle<PlayerSettings> settingData;
+    Row<SimuCtrlArgsItem> maxSettingData;
+    engine::Ref<engine::Node> camValueText;
+};
+
+}  // namespace game
