@@ -9,8 +9,6 @@
 
 #include <fmt/format.h>
 #include <sys/mman.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "engine/render/gpu/graphics.h"
 #include "engine/render/gpu/render_texture.h"
@@ -19,6 +17,7 @@
 #include "game/flight/link/video_stream.h"
 #include "support/autopilot/autopilot.h"
 #include "support/menu_walker.h"
+#include "support/own_process.h"
 #include "support/stage_launcher.h"
 
 namespace {
@@ -87,21 +86,15 @@ Timing Measure(const Frame& frame) {
     return {milliseconds[measuredFrames / 2], milliseconds[measuredFrames * 99 / 100]};
 }
 
-// In a process of its own, since the game can be started only once in each.
 std::optional<Timing> Run(const Case& benchCase) {
     static auto* const result = static_cast<Timing*>(
         mmap(nullptr, sizeof(Timing), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
-    std::fflush(stdout);
-    if (fork() == 0) {
-        {
-            Driver driver;
-            *result = Measure(benchCase.prepare(driver));
-        }
-        _exit(0);
-    }
-    int status = -1;
-    wait(&status);
-    return status == 0 ? std::optional(*result) : std::nullopt;
+    const bool ran = support::RunInOwnProcess([&] {
+        Driver driver;
+        *result = Measure(benchCase.prepare(driver));
+        return true;
+    });
+    return ran ? std::optional(*result) : std::nullopt;
 }
 
 }  // namespace

@@ -1,6 +1,3 @@
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include "engine/platform/application.h"
 #include "game/data/play/player_info.h"
 #include "game/data/profile/profile.pb.h"
@@ -10,6 +7,7 @@
 #include "support/autopilot/autopilot.h"
 #include "support/game_test.h"
 #include "support/menu_walker.h"
+#include "support/own_process.h"
 #include "support/stage_launcher.h"
 
 namespace game {
@@ -40,19 +38,13 @@ protected:
         RunSeconds(1);
     }
 
-    // The game starts only once in a process, so an earlier run of it has a process of its own.
     void InAnEarlierRun(const std::function<void()>& play) {
-        std::fflush(stdout);
-        if (fork() == 0) {
-            EXPECT_NO_THROW(play());
+        EXPECT_TRUE(RunInOwnProcess([&] {
+            play();
             Quit();
             EXPECT_THAT(TakeErrors(), testing::IsEmpty());
-            std::fflush(stdout);
-            _exit(HasFailure() ? 1 : 0);
-        }
-        int status = -1;
-        wait(&status);
-        ASSERT_EQ(status, 0);
+            return !HasFailure();
+        }));
     }
 
     void PlayForTheFirstTime(const std::string& language, bool goggles) {

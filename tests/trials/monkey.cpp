@@ -5,6 +5,7 @@
 
 #include <deque>
 #include <random>
+#include <set>
 
 #include <fmt/format.h>
 
@@ -44,6 +45,7 @@ public:
                 return false;
             }
         }
+        fmt::print("{} different clicks and stages\n", seen.size());
         return true;
     }
 
@@ -113,7 +115,7 @@ private:
     // The simulated stages have no entrance that could be clicked. The demo stage is left out: it has no
     // exit.
     void VisitAnyStage() {
-        if (!driver.CanClick("InitMain") || FightManager::IsInFightScene()) return;
+        if (!driver.IsShown("InitMain") || FightManager::IsInFightScene()) return;
         const auto ids = StageDataMgr::GetDataItemIdArray();
         const std::string& id = ids[Roll(ids.size())];
         if (FightConsts::IsDibaiStage(id)) return;
@@ -140,6 +142,7 @@ private:
     }
 
     void Note(const std::string& deed) {
+        if (deed.starts_with("click") || deed.starts_with("enter")) seen.insert(deed);
         if (diary.size() == diaryLength) diary.pop_front();
         diary.push_back(fmt::format("{:8.2f} s  {}", Clock::GameTime(), deed));
     }
@@ -150,6 +153,7 @@ private:
     support::Driver driver;
     std::mt19937 dice;
     std::deque<std::string> diary;
+    std::set<std::string> seen;
     float lastClickTime = 0;
 };
 
