@@ -9,6 +9,7 @@
 #include "game/menus/settings/sim_para_panel.h"
 #include "support/game_test.h"
 #include "support/menu_walker.h"
+#include "support/own_process.h"
 #include "support/stage_launcher.h"
 
 namespace game {
@@ -84,15 +85,12 @@ protected:
     }
 };
 
-using SettingsDeathTest = Settings;
-
 // The first run is a process of its own, and ends without the quit that would save the profile anyway.
-TEST_F(SettingsDeathTest, EveryChangeTakesEffectAtOnceAndSurvivesARestart) {
-    const auto firstRun = [this] {
+TEST_F(Settings, EveryChangeTakesEffectAtOnceAndSurvivesARestart) {
+    ASSERT_TRUE(support::RunInOwnProcess([this] {
         ChangeEverything();
-        std::_Exit(HasFailure() || !TakeErrors().empty());
-    };
-    ASSERT_EXIT(firstRun(), testing::ExitedWithCode(0), "");
+        return !HasFailure() && TakeErrors().empty();
+    }));
 
     Start();
     RunUntilShown("InitMain/Goggle/Left");

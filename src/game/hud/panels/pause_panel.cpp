@@ -82,6 +82,8 @@ void PausePanel::Clear() {
 
 void PausePanel::OnInit() {
     copies.Attach(GetNode());
+    // The layout can be switched in the settings that open over this panel.
+    FollowDisplayMode([this] { copies.ShowCurrent(); }, RefreshSpan::UntilDestroyed);
     OnReopen();
 }
 
