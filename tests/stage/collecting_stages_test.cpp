@@ -1,3 +1,4 @@
+#include "engine/ui/graphics/image.h"
 #include "game/data/profile/profile.pb.h"
 #include "game/hud/fight_ui_mgr.h"
 #include "game/stage/fight_manager.h"
@@ -20,11 +21,20 @@ protected:
         RunUntilShown("SucessedPanel");
         return PlayerInfoStore::GetCurStageInfo(SaveGameType::Collect, GetParam() - 12000)->starcount();
     }
+
+    bool IsTicked(const std::string& condition) {
+        const std::string mark = "SucessedPanel/Normal/effectInfo/" + condition + "/BG";
+        RunUntilShown(mark);
+        return Find(mark)->Get<engine::Image>()->GetSprite() ==
+               engine::Sprite::Find("Fighting/ico_jiesuan_wancheng");
+    }
 };
 
 TEST_P(CollectingStagesTest, ACarefulPilotWinsAndOnlyAQuickOneEarnsThreeStars) {
     support::StartStage(*this, std::to_string(GetParam()));
     EXPECT_THAT(Fly(Manner::Careful()), testing::AnyOf(1, 2));
+    EXPECT_TRUE(IsTicked("Done1")) << "the score";
+    EXPECT_FALSE(IsTicked("Done2")) << "the time";
 
     ClickWhenReady("SucessedPanel/Normal/btn/playAG");
     RunUntil([] { return FightManager::GetCurState() == FightState::Started; });
