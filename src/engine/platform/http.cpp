@@ -32,7 +32,8 @@ HeaderList ToHeaderList(const WebHeaders& headers) {
     curl_slist* list = nullptr;
     for (const auto& [name, value] : headers) {
         // "name;" is how curl is told to send a header without a value.
-        list = curl_slist_append(list, (value.empty() ? name + ";" : name + ": " + value).c_str());
+        const std::string line = value.empty() ? name + ";" : fmt::format("{}: {}", name, value);
+        list = curl_slist_append(list, line.c_str());
     }
     return {list, curl_slist_free_all};
 }

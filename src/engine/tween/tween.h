@@ -31,8 +31,8 @@ public:
 
     // Changes any value that can be added and scaled, from what `get` gives when the tween begins.
     template <class T, class Get, class Set>
-    static Tween To(Ref<Object> owner, Get get, Set set, T end, float seconds) {
-        return Start(std::move(owner), seconds, [=]() -> Apply {
+    static Tween To(const Ref<Object>& owner, Get get, Set set, T end, float seconds) {
+        return Start(owner, seconds, [=]() -> Apply {
             return [=, start = T(get())](float t) { set(t == 1 ? end : start + (end - start) * t); };
         });
     }

@@ -46,7 +46,7 @@ Bytes Encode(PacketType type, std::initializer_list<Field> fields, int nudge) {
 }
 
 bool WouldBeCutShort(const Bytes& packet) {
-    return packet.back() == markerByte || std::ranges::search_n(packet, 2, markerByte).size() > 0;
+    return packet.back() == markerByte || !std::ranges::search_n(packet, 2, markerByte).empty();
 }
 
 // The format has no escaping, so a packet that happens to hold a marker is lost, and a hovering drone would

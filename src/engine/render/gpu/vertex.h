@@ -17,6 +17,7 @@ struct PackedColor {
 
 private:
     static std::uint8_t Byte(float value) {
+        // NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative, and too frequent for a call
         return value > 0 ? static_cast<std::uint8_t>(glm::min(value, 1.0f) * 255 + 0.5f) : 0;
     }
 };

@@ -38,6 +38,7 @@ void CutUp(Faces faces, std::size_t largest, std::vector<Faces>& pieces) {
 
 Mesh::Mesh(const Geometry& geometry, Cut cut) : bounds(geometry.Measure()) {
     std::vector<const Geometry::Face*> faces;
+    faces.reserve(geometry.faces.size());
     for (const auto& face : geometry.faces) faces.push_back(&face);
     std::vector<Faces> pieces;
     CutUp(faces, cut == Cut::WhenLarge && faces.size() > largestUncut ? largestChunk : faces.size(), pieces);
@@ -74,8 +75,8 @@ void Mesh::Bind() const {
     }
     const auto point = [](GLuint attribute, GLint count, GLenum type, std::size_t offset) {
         // NOLINTNEXTLINE(performance-no-int-to-ptr): GL takes an offset in the guise of a pointer
-        glVertexAttribPointer(attribute, count, type, type != GL_FLOAT, sizeof(Corner),
-                              reinterpret_cast<void*>(offset));
+        const auto* start = reinterpret_cast<void*>(offset);
+        glVertexAttribPointer(attribute, count, type, type != GL_FLOAT, sizeof(Corner), start);
     };
     point(0, 3, GL_FLOAT, offsetof(Corner, position));
     point(1, 2, GL_FLOAT, offsetof(Corner, uv));

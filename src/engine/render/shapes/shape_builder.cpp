@@ -47,6 +47,7 @@ std::vector<Mat4> RingPlaces(const Properties& element) {
     const float step = arc / static_cast<float>(arc < 360 ? std::max(count - 1, 1) : count);
 
     std::vector<Mat4> places;
+    places.reserve(std::max(count, 0));
     for (int i = 0; i < count; ++i) {
         places.push_back(glm::mat4_cast(AngleAxis(start + step * static_cast<float>(i), about)) * outward);
     }
@@ -58,7 +59,9 @@ std::vector<Mat4> ArrayPlaces(const Properties& element) {
     const Vec3 step = element.Get("step", Vec3(1));
     const Vec3 first = element.Get("centered", false) ? -step * Vec3(count - 1) / 2.0f : Vec3(0);
     std::vector<Mat4> places;
-    for (int i = 0; i < count.x * count.y * count.z; ++i) {
+    const int total = std::max(count.x * count.y * count.z, 0);
+    places.reserve(total);
+    for (int i = 0; i < total; ++i) {
         places.push_back(
             Moved(first + step * Vec3(i % count.x, i / count.x % count.y, i / count.x / count.y)));
     }

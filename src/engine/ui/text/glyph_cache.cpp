@@ -37,7 +37,8 @@ GlyphCache& GlyphCache::Shared() {
 
 Shape GlyphCache::MakeShape(const TextLayout& layout, Vec2 origin, Vec2 alignment, float density) {
     const TextStyle& style = layout.Style();
-    if (!(style.size > 0 && density > 0)) return {};
+    const bool hasSize = style.size > 0 && density > 0;
+    if (!hasSize) return {};
     density = std::min(density, largestPixels / style.size);
     const float sizePixels = style.size * density;
     const int quarterPixels = std::max(1, static_cast<int>(std::lround(sizePixels * 4)));

@@ -24,7 +24,7 @@ constexpr float textIndent = 12;
 constexpr float restingAlpha = 0.2f;  // of the chosen item's: enough for the pointer to light an item up
 
 Ref<Image> CreateImage(std::string name, const Ref<Node>& parent, const Color& color) {
-    const Ref<Image> image = Node::Create(std::move(name), parent)->Add<Image>();
+    Ref<Image> image = Node::Create(std::move(name), parent)->Add<Image>();
     image->SetColor(color);
     return image;
 }

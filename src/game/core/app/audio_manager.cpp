@@ -106,7 +106,7 @@ engine::Ref<AudioSource> AudioManager::FindOrMakeSource(const std::string& name,
     if (const auto existing = GetNode().Find(name)) return existing->Get<AudioSource>();
     const auto clip = GetAudioClip(audioId);
     if (!clip) return nullptr;
-    const auto source = engine::Node::Create(name, GetNode())->Add<AudioSource>();
+    auto source = engine::Node::Create(name, GetNode())->Add<AudioSource>();
     source->SetClip(clip);
     return source;
 }

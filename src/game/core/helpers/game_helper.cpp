@@ -215,7 +215,7 @@ void GameHelper::SetGoTransByStr(const NodeRef& go, std::string_view infoStr) {
 engine::Ref<engine::Camera> GameHelper::CopyCameraTo(const NodeRef& targetGo,
                                                      const engine::Ref<engine::Camera>& srcCam) {
     const engine::Camera& source = *srcCam;
-    const auto camera = targetGo->Add<engine::Camera>();
+    auto camera = targetGo->Add<engine::Camera>();
     camera->clear = source.clear;
     camera->background = source.background;
     camera->layerMask = source.layerMask;
@@ -231,7 +231,7 @@ engine::Ref<engine::Camera> GameHelper::CopyCameraTo(const NodeRef& targetGo,
 engine::Ref<engine::FilmGrain> GameHelper::CopyNoiseEffect(const engine::Ref<engine::FilmGrain>& srcCom,
                                                            const NodeRef& rootGo) {
     if (!srcCom || !rootGo) return nullptr;
-    const auto grain = rootGo->Add<engine::FilmGrain>();
+    auto grain = rootGo->Add<engine::FilmGrain>();
     grain->settings = srcCom->settings;
     return grain;
 }

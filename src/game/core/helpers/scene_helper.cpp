@@ -30,7 +30,7 @@ bool CanInstantiate(const NodeRef& mould, std::string_view name) {
 }
 
 NodeRef NamedCopy(const Node& mould, const NodeRef& parent, std::string_view name) {
-    const NodeRef copy = mould.Copy(parent);
+    NodeRef copy = mould.Copy(parent);
     copy->SetName(std::string(name));
     return copy;
 }
@@ -68,7 +68,7 @@ std::string SceneHelper::GetTransformPath(const NodeRef& trans) {
 
 NodeRef SceneHelper::GetTransFromPath(std::string_view path) {
     if (!Expect(!path.empty(), "GetTransFromPath path is null or empty!")) return nullptr;
-    if (const NodeRef found = Node::FindShown(path)) return found;
+    if (NodeRef found = Node::FindShown(path)) return found;
     throw engine::MissingObject(fmt::format("no shown node answers to \"{}\"", path));
 }
 
@@ -93,7 +93,7 @@ NodeRef SceneHelper::InstantiateToParent(const NodeRef& mould, const NodeRef& pa
     if (!CanInstantiate(mould, name) || !Expect(!!parentTr, "InstantiateToParent parentTr is null!")) {
         return nullptr;
     }
-    const NodeRef copy = NamedCopy(*mould, parentTr, name);
+    NodeRef copy = NamedCopy(*mould, parentTr, name);
     if (isUI) {
         FillAnchors(*copy);
     } else {

@@ -62,7 +62,7 @@ void MessageBox::MessageBoxLogic::Show(const MessageTexts& tipStrs, const BoundC
 }
 
 engine::Ref<engine::InputField> MessageBox::MessageBoxLogic::ShowInput(const std::string& inputText) {
-    const auto field = At<engine::InputField>("InputField");
+    auto field = At<engine::InputField>("InputField");
     field->GetNode().SetActive(true);
     field->SetText(inputText);
     return field;

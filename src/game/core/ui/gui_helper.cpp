@@ -31,7 +31,7 @@ void Complain(std::string_view operation, std::string_view fault) {
 template <class Widget>
 engine::Ref<Widget> WidgetOf(const GuiHelper::NodeRef& go, std::string_view operation,
                              std::string_view kind) {
-    const engine::Ref<Widget> widget = go ? go->Get<Widget>() : nullptr;
+    engine::Ref<Widget> widget = go ? go->Get<Widget>() : nullptr;
     if (!widget) Complain(operation, go ? fmt::format("can not get Component {}!", kind) : "go is null!");
     return widget;
 }

@@ -70,7 +70,7 @@ private:
         UIManager::InstantiateToParent(path, root, name, &Panel::Build);
     }
 
-    static void Build(engine::Ref<engine::Node> node) {
+    static void Build(const engine::Ref<engine::Node>& node) {
         isRequested = false;
         instance = node->Add<Derived>();
         engine::Ref<Panel>(instance)->OnInit();

@@ -39,6 +39,7 @@ void SimDIYStage::SetItemIdList(const std::vector<std::string>& ids) {
 void SimDIYStage::SetItemDataList(std::vector<DiySimStageItem> items) {
     mitemDataList = std::move(items);
     std::vector<std::string> ids;
+    ids.reserve(mitemDataList.size());
     for (const DiySimStageItem& item : mitemDataList) ids.push_back(item.itemid());
     SetItemIdList(ids);
 }

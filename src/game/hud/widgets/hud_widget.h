@@ -14,7 +14,7 @@ public:
     // Puts a widget for that copy on `node`, and calls its `Init(arguments...)`.
     template <class... Arguments>
     static engine::Ref<Widget> AddTo(const NodeRef& node, UILogicType type, const Arguments&... arguments) {
-        const auto widget = node->Add<Widget>();
+        auto widget = node->Add<Widget>();
         widget->logicType = type;
         widget->Init(arguments...);
         return widget;

@@ -25,7 +25,7 @@ engine::Ref<ScoreTip> ScoreTip::CreateNew(const engine::Ref<engine::Node>& mould
                                           const engine::Vec3& position) {
     if (!mould) return {};
     mould->Get<engine::Rect>()->SetAnchoredPosition(engine::Vec2(position));
-    const auto tip = mould->Add<ScoreTip>();
+    auto tip = mould->Add<ScoreTip>();
     tip->PopUp(num);
     return tip;
 }

@@ -19,7 +19,7 @@ engine::Ref<SelectLevelMgr> SelectLevelMgr::GetInstance(EntranceType eType) {
     return instance;
 }
 
-void SelectLevelMgr::OnInit(engine::Ref<engine::Node> newGo) {
+void SelectLevelMgr::OnInit(const engine::Ref<engine::Node>& newGo) {
     if (!newGo) return Logger::LogError("SelectLevelCtrlMgr OnInit  newGo is null!");
     // A failed request never answers, so each entrance asks afresh, and only the first answer counts.
     if (instance) return newGo->DestroyNow();

@@ -34,7 +34,7 @@ public:
     void OnLateFrame() override;
 
 private:
-    static void OnInit(engine::Ref<engine::Node> newGo);
+    static void OnInit(const engine::Ref<engine::Node>& newGo);
     void RefreshUI();
 
     static inline engine::Ref<SelectLevelMgr> instance;

@@ -154,7 +154,8 @@ void SettingsRemotePanel::UpdateBtnSetTxt() const {
 
 void SettingsRemotePanel::OnGetBtnInput(int eventId) {
     const bool isReset = eventId == remoteSettings->resetbtneventid();
-    if (!canTween || !(isReset || eventId == remoteSettings->firebtneventid())) return;
+    const bool isKnown = isReset || eventId == remoteSettings->firebtneventid();
+    if (!canTween || !isKnown) return;
     // The left eye flashes for both, or completing the tweens a second time would cut its flash short.
     if (logicType == UILogicType::GoggleRight && relative1->IsRunning()) return;
     engine::Tween::CompleteAll();

@@ -79,6 +79,7 @@ void CreateGuideLamp::OnStart() {
 
 std::vector<Vec3> CreateGuideLamp::Points() const {
     std::vector<Vec3> points;
+    points.reserve(path.size());
     for (const NodeRef& point : path) points.push_back(point->Position());
     return points;
 }

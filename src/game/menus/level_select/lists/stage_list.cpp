@@ -85,7 +85,7 @@ int StageList::GetIndex() const {
 }
 
 engine::Ref<StageTile> StageList::Select(SimCrossType type, int index) {
-    const auto tile = TileAt(type, index);
+    auto tile = TileAt(type, index);
     UnRegist();
     if (tile) tile->GetToggle().SetOn(true);
     Regist();
