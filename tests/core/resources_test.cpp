@@ -1,10 +1,15 @@
+#include <cctype>
+#include <regex>
+
 #include "core/core_test.h"
 #include "engine/audio/audio_source.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/sprite.h"
 #include "game/core/app/asset_manager.h"
+#include "game/core/app/atlas_manager.h"
 #include "game/core/app/audio_manager.h"
 #include "game/core/constants/atlas_consts.h"
+#include "game/core/helpers/file_helper.h"
 #include "game/core/helpers/game_helper.h"
 #include "game/core/ui/gui_helper.h"
 
@@ -47,6 +52,20 @@ TEST_F(Assets, AnUnknownSpriteLeavesTheImageAlone) {
                 ElementsAre("can not get sprite = btn_fanhui in atlas = common",
                             "GuiHelper ChangeSprite error, can not load sprite for  atlasName = common  "
                             "spriteName = btn_fanhui"));
+}
+
+// The constants cannot be walked, so their header is read.
+TEST_F(Assets, EveryNamedSpriteIsInItsAtlas) {
+    const std::string header = FileHelper::ReadText(NORVANE_ATLAS_CONSTS);
+    const std::regex constant(R"re(auto ([A-Za-z]+)_\w+ = "(\w+)")re");
+    int count = 0;
+    for (std::sregex_iterator match(header.begin(), header.end(), constant), end; match != end;
+         ++match, ++count) {
+        std::string atlas = match->str(1);
+        atlas.front() = static_cast<char>(std::toupper(atlas.front()));
+        EXPECT_TRUE(AssetManager::GetAtlasManager()->GetSprite(atlas, match->str(2))) << match->str();
+    }
+    EXPECT_EQ(count, 283);
 }
 
 class Sounds : public CoreTest {

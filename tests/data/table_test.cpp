@@ -95,6 +95,31 @@ TEST_F(TableTest, AMissingFileStopsStartUp) {
     EXPECT_FALSE(PlayerInfoStore::IsInited());
 }
 
+TEST_F(TableTest, ABrokenFileStopsStartUpWhileAnEmptyOneDoesNot) {
+    using engine::Application;
+    const support::TemporaryFolder install;
+    std::filesystem::create_directory_symlink(Application::DataFolder() / "lib", install.Path() / "lib");
+    install.Write("assets/Config/CheckPointData.bin", "");
+    std::filesystem::copy(
+        Application::PackagedFolder() / "Config", install.Path() / "assets/Config",
+        std::filesystem::copy_options::skip_existing | std::filesystem::copy_options::recursive);
+    std::filesystem::remove(install.Path() /
+                            "assets/Config/SoundData.bin");  // it may be a link to the original
+    install.Write("assets/Config/SoundData.bin", FileOf(R"(["click", "Click", "", "often", 0])"));
+    Application::SetDataFolder(install.Path());
+    Start();
+    RunSeconds(2);
+
+    EXPECT_THAT(TakeErrors(), ElementsAre("CheckPointData init failed, jsonData is null or empty!",
+                                          HasSubstr(R"(table SoundData, row 1 ("click"), column 4)")));
+    EXPECT_FALSE(SceneDataMgr::GetAllData().empty());  // read before the broken one
+    EXPECT_THAT(StageDataMgr::GetAllData(), IsEmpty());
+    EXPECT_FALSE(ConfigDataMgr::IsInited());
+    EXPECT_TRUE(IsShown("LoadingRoot/Loading"));
+    Quit();
+    EXPECT_FALSE(std::filesystem::exists(ProfilePath()));
+}
+
 TEST_F(TableTest, QueriesWalkTheRowsInFileOrder) {
     GuideDataMgr::InitData(FileOf(R"(["c", 1, 0, "", "", 0, "", "", ""], ["b", 2, 0, "", "", 0, "", "", ""],
                                      ["a", 1, 0, "", "", 0, "", "", ""])"));

@@ -41,9 +41,10 @@ protected:
         FillTable(MissionDataMgr::InitData, fmt::format(R"(["course", 0, "", 3, "{}"])", ids));
         FillTable(
             StageDataMgr::InitData,
-            fmt::format(R"(["11001", "1", "", "scene000", "0,10,0,0", 3, false, {}, true, "", "map_11001",
+            fmt::format(
+                R"(["11001", "1", "", "scene000", "0,10,0,0", 3, false, {}, true, "", "chuangyue_luxian_1",
                                   160, 300, "course", "{}", "", "", "", "goal_race", "stars_race", "", 300, 3, 60, 45])",
-                        static_cast<int>(kind), endId));
+                static_cast<int>(kind), endId));
         support::StartStage(*this, "11001");
     }
 

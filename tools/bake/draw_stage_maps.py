@@ -22,6 +22,13 @@ Mission = namedtuple("Mission", "id time mark type members")
 Checkpoint = namedtuple("Checkpoint", "id role type score pose bends")
 Gift = namedtuple("Gift", "id role score pose emits released move move_args seconds timed")
 
+# The atlas has room for two more races than there are. Until a stage takes one of these names, it shows
+# rings at these poses (x, y, z, heading).
+SPARE_RACES = {
+    "chuangyue_luxian_10": "0,0,0,45; 30,0,20,90; 60,0,0,150; 90,0,-20,90; 120,0,0,0; 90,0,25,270; 55,0,-22,250; 15,0,-22,290",
+    "chuangyue_luxian_11": "0,0,0,0; 15,0,50,90; 35,0,10,160; 55,0,-10,90; 70,0,30,10; 95,0,55,90; 115,0,10,170",
+}
+
 SYMBOLS = """<defs>
 <g id="map-ring" fill="$navy" stroke="currentColor" stroke-width="1.8"><ellipse rx="6" ry="2.8"/></g>
 <g id="map-pylon"><circle r="6.5" fill="$navy" stroke="$amber" stroke-width="1.5" stroke-dasharray="4.5 2.3"/>
@@ -104,9 +111,8 @@ def direction(offset):
     return offset / abs(offset) if offset else 0
 
 
-def draw_race(stage, checkpoints):
+def draw_race(checkpoints, end, in_laps):
     route = [place(text) for checkpoint in checkpoints for text in (*split(checkpoint.bends, ";"), checkpoint.pose)]
-    in_laps = stage.kind == GROUND_RACE
     chart = Chart(route)
     for width, opacity in ((9, 0.12), (5, 0.25), (2.2, 1)):
         chart.stroke(route, f'stroke="$cyan" stroke-width="{width}" stroke-opacity="{opacity}"', closed=in_laps)
@@ -115,13 +121,18 @@ def draw_race(stage, checkpoints):
     for checkpoint in others:
         if checkpoint.type != RING:
             chart.symbol("pylon", place(checkpoint.pose))
-        elif checkpoint.id == stage.end and not in_laps:
+        elif checkpoint.id == end and not in_laps:
             chart.symbol("finish", place(checkpoint.pose))
         else:
             colour = "#ff7be3" if "small" in checkpoint.role else "#fff"
             chart.symbol("ring", place(checkpoint.pose), colour, heading(checkpoint.pose))
     chart.symbol("start", place(first.pose), facing=heading(first.pose))
     return chart
+
+
+def draw_spare_race(poses):
+    rings = [Checkpoint(index, "ring", RING, 0, pose, "") for index, pose in enumerate(split(poses, ";"))]
+    return draw_race(rings, rings[-1].id, in_laps=False)
 
 
 def draw_gift(chart, gift):
@@ -165,17 +176,17 @@ def draw_maps(config):
     def members(mission, table):
         return [table[key] for key in split(missions[mission].members)]
 
+    charts = {icon: draw_spare_race(poses) for icon, poses in SPARE_RACES.items()}
     for stage in read_table(config, "StageData", Stage).values():
         try:
             if stage.mode == RACE and stage.course:
-                chart = draw_race(stage, members(stage.course, checkpoints))
+                charts[stage.icon] = draw_race(members(stage.course, checkpoints), stage.end, stage.kind == GROUND_RACE)
             elif stage.mode == COLLECTING and stage.gifts:
-                chart = draw_collecting(members(stage.gifts, gifts), gifts)
-            else:
-                continue
+                charts[stage.icon] = draw_collecting(members(stage.gifts, gifts), gifts)
         except KeyError as missing:
             sys.exit(f"error: stage {stage.id} needs the row {missing}")
-        yield f'<svg id="{stage.icon}" width="{WIDTH}" height="{HEIGHT}" data-scale="1.5">{"".join(chart.elements)}</svg>'
+    for icon, chart in charts.items():
+        yield f'<svg id="{icon}" width="{WIDTH}" height="{HEIGHT}" data-scale="1.5">{"".join(chart.elements)}</svg>'
 
 
 def main(source, generated):

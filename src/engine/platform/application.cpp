@@ -11,6 +11,7 @@ namespace {
 
 struct State {
     Platform platform = Platform::Desktop;
+    std::filesystem::path dataFolder;  // empty for the one the program lies in
     std::filesystem::path persistentFolder;
     std::function<void(const std::string&)> browser;
     std::optional<Resolution> resolutionRequest;
@@ -28,7 +29,7 @@ Platform Application::CurrentPlatform() {
 
 const std::filesystem::path& Application::DataFolder() {
     static const auto folder = std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path();
-    return folder;
+    return state.dataFolder.empty() ? folder : state.dataFolder;
 }
 
 const std::filesystem::path& Application::PersistentFolder() {
@@ -63,6 +64,9 @@ void Application::OpenUrl(const std::string& url) {
 
 void Application::SetPlatform(Platform platform) {
     state.platform = platform;
+}
+void Application::SetDataFolder(std::filesystem::path folder) {
+    state.dataFolder = std::move(folder);
 }
 void Application::SetPersistentFolder(std::filesystem::path folder) {
     state.persistentFolder = std::move(folder);

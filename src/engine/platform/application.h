@@ -40,6 +40,7 @@ public:
 
     // For the host.
     static void SetPlatform(Platform platform);
+    static void SetDataFolder(std::filesystem::path folder);
     static void SetPersistentFolder(std::filesystem::path folder);
     static void SetBrowser(std::function<void(const std::string& url)> open);
     static bool QuitRequested();

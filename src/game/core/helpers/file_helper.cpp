@@ -1,12 +1,15 @@
 #include "game/core/helpers/file_helper.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <system_error>
 
 #include <nlohmann/json.hpp>
+#include <unistd.h>
 
 #include "game/core/helpers/logger.h"
 
@@ -20,18 +23,20 @@ bool IsGiven(const std::string& path, std::string_view complaint) {
     return !path.empty();
 }
 
-void Write(const std::string& path, std::string_view content, std::ios::openmode mode) {
-    std::ofstream file(path, std::ios::binary | mode);
-    file << content;
-    file.close();
-    if (!file) throw std::system_error(errno, std::generic_category(), "cannot write " + path);
+// Returns once the bytes are on the disk. `mode` is fopen's.
+void Write(const std::string& path, std::string_view content, const char* mode) {
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), mode), &std::fclose);
+    const bool written =
+        file && (content.empty() || std::fwrite(content.data(), content.size(), 1, file.get()) == 1) &&
+        std::fflush(file.get()) == 0 && fsync(fileno(file.get())) == 0;
+    if (!written) throw std::system_error(errno, std::generic_category(), "cannot write " + path);
 }
 
 // The old file stays whole until the new one is, so a full disk or a crash never costs the profile.
 void Replace(const std::string& path, std::string_view content) {
     const std::string draft = path + ".tmp";
     try {
-        Write(draft, content, std::ios::trunc);
+        Write(draft, content, "wb");
         fs::rename(draft, path);
     } catch (const std::system_error&) {
         std::error_code ignored;
@@ -60,7 +65,7 @@ void FileHelper::WriteAllBytesToPath(const std::string& filePath, std::optional<
 
 void FileHelper::AppendText(const std::string& filePath, std::string_view content) {
     if (!EnsureFlie(filePath)) return WriteTextToPath(filePath, content);
-    Write(filePath, content, std::ios::app);
+    Write(filePath, content, "ab");
 }
 
 std::string FileHelper::ReadText(const std::string& filePath) {

@@ -1,13 +1,9 @@
 #include "game/data/profile/profile_file.h"
 
-#include <cerrno>
-#include <cstdio>
 #include <filesystem>
-#include <memory>
-#include <system_error>
+#include <stdexcept>
 
 #include <fmt/format.h>
-#include <unistd.h>
 
 #include "game/core/helpers/file_helper.h"
 #include "game/core/helpers/logger.h"
@@ -19,14 +15,6 @@ namespace game {
 namespace {
 
 namespace fs = std::filesystem;
-
-void WriteThroughToDisk(const std::string& path, const Bytes& bytes) {
-    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "wb"), &std::fclose);
-    const bool written = file &&
-                         (bytes.empty() || std::fwrite(bytes.data(), bytes.size(), 1, file.get()) == 1) &&
-                         std::fflush(file.get()) == 0 && fsync(fileno(file.get())) == 0;
-    if (!written) throw std::system_error(errno, std::generic_category(), path);
-}
 
 std::optional<PlayerDataStore> Decode(const Bytes& bytes) {
     try {
@@ -55,17 +43,13 @@ std::optional<PlayerDataStore> ProfileFile::Read() {
 }
 
 void ProfileFile::Write(const PlayerDataStore& profile) const {
-    const std::string draft = path + ".tmp";
     try {
         if (holdsUnreadProfile)
             throw std::runtime_error("that would replace a profile which could not be loaded");
         fs::create_directories(fs::path(path).parent_path());
-        WriteThroughToDisk(draft, ProtoHelper::Serialize(profile));
-        fs::rename(draft, path);
+        FileHelper::WriteAllBytesToPath(path, ProtoHelper::Serialize(profile));
     } catch (const std::exception& fault) {
         Logger::LogError(fmt::format("cannot save the profile {}: {}", path, fault.what()));
-        std::error_code noDraft;
-        fs::remove(draft, noDraft);
     }
 }
 
