@@ -107,6 +107,29 @@ TEST_F(MinimapTest, EachStageGetsItsOwnZoomAndIconsInTheViewsOfTheLayout) {
     }
 }
 
+TEST_F(MinimapTest, ItsIconsAndTheTelemetryFollowALayoutSwitchInAPause) {
+    Fly("23001");
+    const size_t gifts = Icons().size();
+    ASSERT_GT(gifts, 0);
+    Click("FightUIPanel/Normal/PauseBtn");
+
+    for (const bool goggles : {true, false}) {
+        SCOPED_TRACE(goggles);
+        UseGoggles(goggles);
+        RunSeconds(0.1);
+        for (const std::string display : {"HudMiniMap", "DisAndVoltage"}) {
+            EXPECT_EQ(IsShown(display + "/Normal"), !goggles) << display;
+            EXPECT_EQ(IsShown(display + "/Goggle/Right"), goggles) << display;
+        }
+        EXPECT_EQ(Icons().size(), goggles ? 0 : gifts);
+        EXPECT_EQ(Icons("Goggle/Left").size(), goggles ? gifts : 0);
+    }
+
+    Fly(race);
+    UseGoggles();
+    EXPECT_FALSE(IsShown("HudMiniMap/Goggle/Left"));
+}
+
 TEST_F(MinimapTest, TheLargeMapOpensByItsKeyAndGivesWayToTheSmallOneAgain) {
     Fly(collecting);
     Map().toggleKey = engine::Key::Up;

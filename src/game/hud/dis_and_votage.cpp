@@ -41,6 +41,7 @@ void DisAndVotageLogic::ShowFlyMode() const {
 void DisAndVotage::OnInit() {
     GetNode().SetSiblingIndex(1);  // just above the HUD, and beneath every panel
     copies.Attach(GetNode());
+    FollowDisplayMode([this] { copies.ShowCurrent(); });
 }
 
 }  // namespace game

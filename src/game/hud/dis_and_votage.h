@@ -15,7 +15,7 @@ private:
 };
 
 // The telemetry overlay: the drone's distance from where it took off, its voltage and its fly mode. The HUD
-// opens and clears it. It keeps the layout that it was built in.
+// opens and clears it.
 class DisAndVotage : public Panel<DisAndVotage> {
 public:
     static constexpr auto templatePath = "Common/DisAndVoltage";

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/core/helpers/logger.h"
 #include "game/core/ui/layout_copies.h"
 #include "game/core/ui/ui_manager.h"
 
@@ -21,9 +22,10 @@ namespace game {
 template <class Derived>
 class Panel : public UIComponent {
 public:
-    // A panel may declare its own of these two. Without a name its node is named after the template's file.
+    // A panel may declare its own of these. Without a name its node is named after the template's file.
     static constexpr std::string_view panelName{};
     static constexpr bool isOnTopRoot = false;
+    static constexpr auto missingNodeError = "Panel OnInit  newGo is null!";
 
     // Shows the panel, or asks for it. The template takes a frame to load, but only the first time.
     static void Open() {
@@ -72,6 +74,7 @@ private:
 
     static void Build(const engine::Ref<engine::Node>& node) {
         isRequested = false;
+        if (!node) return Logger::LogError(Derived::missingNodeError);
         instance = node->Add<Derived>();
         engine::Ref<Panel>(instance)->OnInit();
     }

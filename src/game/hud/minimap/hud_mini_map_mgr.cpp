@@ -2,6 +2,7 @@
 
 #include "engine/scene/component_types.h"
 #include "game/core/helpers/logger.h"
+#include "game/core/ui/ui_manager.h"
 #include "game/hud/minimap/hud_mini_map.h"
 
 namespace game {
@@ -36,6 +37,8 @@ void HudMiniMapMgr::Init() {
         views[model]->OnInit(model);
     }
     layouts.ShowCurrent();
+    // The layout can be switched in a paused flight.
+    UIManager::PushUIRefreshAction(engine::Bind(this, [this] { Show(isShown); }));
 }
 
 Ref<HudMiniMap> HudMiniMapMgr::GetMiniMap(MiniMapModel mode) {
@@ -44,6 +47,7 @@ Ref<HudMiniMap> HudMiniMapMgr::GetMiniMap(MiniMapModel mode) {
 
 void HudMiniMapMgr::Show(bool bshow) {
     if (!instance) return;
+    instance->isShown = bshow;
     const Layouts& layouts = instance->layouts;
     if (!bshow) {
         layouts.Root(UILogicType::NormalPart)->SetActive(false);

@@ -26,7 +26,7 @@ public:
     static engine::Ref<HudMiniMapMgr> GetInstance();
     static engine::Ref<HudMiniMap> GetMiniMap(MiniMapModel mode);
 
-    // Shows the views of the display mode that is in force now.
+    // While it is shown, the minimap follows the display mode.
     static void Show(bool bshow);
     static void SetMinimapType(PlayMode fightType);
     // Where the map of a race stays. In other play modes it follows the craft.
@@ -53,6 +53,7 @@ private:
 
     Layouts layouts;
     std::map<MiniMapModel, engine::Ref<HudMiniMap>> views;
+    bool isShown = false;
 };
 
 }  // namespace game

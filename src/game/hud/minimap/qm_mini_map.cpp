@@ -7,6 +7,7 @@
 #include "engine/scene/component_types.h"
 #include "engine/ui/canvas/mask.h"
 #include "engine/ui/graphics/image.h"
+#include "game/core/constants/atlas_consts.h"
 #include "game/core/ui/gui_helper.h"
 #include "game/data/config/fight_consts.h"
 #include "game/data/play/player_info.h"
@@ -93,7 +94,9 @@ void qm_MiniMap::Init(PlayMode mode) {
     CompassSize = isRace ? raceCompassSize : roundCompassSize;
     radarShow(!isRace);
     bgGO->Get<engine::Mask>()->SetEnabled(!isRace);
-    GuiHelper::ChangeSprite(bgGO, "Fighting", isRace ? "frame_map_chuangyue" : "frame_xiaoditu");
+    GuiHelper::ChangeSprite(
+        bgGO, AtlasConsts::fightingAtlas,
+        isRace ? AtlasConsts::fighting_frame_map_chuangyue : AtlasConsts::fighting_frame_xiaoditu);
     bgGO->Get<engine::Image>()->SetNativeSize();
 }
 

@@ -58,13 +58,22 @@ void qm_MiniMapItem::Load(const engine::Properties& properties) {
 
 // The icons wait for the first step, by which the object has been put in its place.
 void qm_MiniMapItem::OnPhysicsStep() {
-    if (std::exchange(needsIcons, false)) CreateIcons();
+    if (std::exchange(needsIcons, false) || IsInHiddenLayout()) {
+        RemoveIcons();
+        CreateIcons();
+    }
     for (const ItemInfo& info : itemInfos) {
         if (Target && info.graphic) UpdatePos(info);
     }
 }
 
-void qm_MiniMapItem::OnHidden() {
+// An item that has been taken stays where it is, to end there.
+bool qm_MiniMapItem::IsInHiddenLayout() const {
+    return Target && !bDeath && !modelList.empty() &&
+           !HudMiniMapMgr::GetMiniMap(modelList.front())->IsCurrent();
+}
+
+void qm_MiniMapItem::RemoveIcons() {
     HudMiniMapMgr::RemoveIcon(iconId, modelList);
     DestroyItem(true);
     itemInfos.clear();

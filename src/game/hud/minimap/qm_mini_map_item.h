@@ -42,7 +42,7 @@ public:
 
     void Load(const engine::Properties& properties) override;
     void OnShown() override { needsIcons = true; }
-    void OnHidden() override;
+    void OnHidden() override { RemoveIcons(); }
     void OnPhysicsStep() override;
 
 private:
@@ -56,6 +56,8 @@ private:
         engine::Ref<qm_MiniMap> map;
     };
 
+    bool IsInHiddenLayout() const;
+    void RemoveIcons();
     void CreateIcons();
     void CreateIcon(MiniMapModel mode, const engine::Ref<engine::Rect>& rectRoot);
     void UpdatePos(const ItemInfo& info);

@@ -1,6 +1,8 @@
 #include "game/hud/panels/lose_panel.h"
 
 #include "engine/tween/node_tweens.h"
+#include "game/core/constants/atlas_consts.h"
+#include "game/core/helpers/characters.h"
 #include "game/core/helpers/string_helper.h"
 #include "game/core/ui/gui_helper.h"
 #include "game/data/texts/language_id.h"
@@ -17,15 +19,9 @@ constexpr std::array<StagePanels::RowPath, 3> rowPaths{
     {{450, 200, 700, 32}, {450, 200, 700, -10}, {450, 200, 700, -52}}};
 constexpr float goggleRowScale = 2;  // as it starts to fall
 
-// A goal begins with two characters such as "1.", which may take several bytes each.
+// A goal begins with two characters such as "1.".
 std::string_view WithoutNumber(std::string_view goal) {
-    const auto continuesCharacter = [](char byte) { return (byte & 0xc0) == 0x80; };
-    for (int i = 0; i < 2 && !goal.empty(); ++i) {
-        do {
-            goal.remove_prefix(1);
-        } while (!goal.empty() && continuesCharacter(goal.front()));
-    }
-    return goal;
+    return goal.substr(FirstCharacters(goal, 2).size());
 }
 
 void OnExit() {
@@ -78,7 +74,7 @@ void LoseLogic::SetDesContent(const StageInfo& result) {
         row->SetActive(isGoal && result.passList[i] == 0);
         if (!isGoal) continue;
         GuiHelper::SetGUILabel(row->At("content"), WithoutNumber(goals.at(i)));
-        GuiHelper::ChangeSprite(row, "Fighting", "ico_jiesuan_weiwanc");
+        GuiHelper::ChangeSprite(row, AtlasConsts::fightingAtlas, AtlasConsts::fighting_ico_jiesuan_weiwanc);
     }
 }
 

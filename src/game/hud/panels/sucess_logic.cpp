@@ -4,6 +4,7 @@
 
 #include "engine/platform/application.h"
 #include "game/core/app/time_manager.h"
+#include "game/core/constants/atlas_consts.h"
 #include "game/core/helpers/string_helper.h"
 #include "game/core/helpers/time_helper.h"
 #include "game/core/ui/gui_helper.h"
@@ -70,7 +71,7 @@ void SucessLogic::InitElements() {
 
     const std::string title = IsDiy() ? "text_yxjieshu" : "text_shengli";
     const bool isChinese = PlayerInfoStore::Language() == LanguageType::Chinese;
-    GuiHelper::ChangeSprite(At("Title"), "Fighting", isChinese ? title : title + "_en");
+    GuiHelper::ChangeSprite(At("Title"), AtlasConsts::fightingAtlas, isChinese ? title : title + "_en");
     At("btn/share")->SetActive(false);
     At("StarMarks")->SetActive(!IsDiy());
 }
@@ -99,8 +100,9 @@ void SucessLogic::SetDesContent(const std::vector<int>& doneList) {
     for (size_t i = 0; i < count; ++i) {
         const auto row = At(fmt::format("effectInfo/Done{}", i + 1));
         GuiHelper::SetGUILabel(row->At("content"), conditions[i]);
-        GuiHelper::ChangeSprite(row->At("BG"), "Fighting",
-                                doneList[i] != 0 ? "ico_jiesuan_wancheng" : "ico_jiesuan_weiwanc");
+        GuiHelper::ChangeSprite(row->At("BG"), AtlasConsts::fightingAtlas,
+                                doneList[i] != 0 ? AtlasConsts::fighting_ico_jiesuan_wancheng
+                                                 : AtlasConsts::fighting_ico_jiesuan_weiwanc);
     }
 }
 

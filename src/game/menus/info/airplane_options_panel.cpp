@@ -68,8 +68,12 @@ void AirplaneOptionsPanel::ShowModel(size_t index) {
     activeGo = airplaneList[index];
     SetText("UIContent/Title/Text", airplaneName.at(index));
     SceneHelper::SetOtherUnable(airplaneInfoList, airplaneInfoList[index]);
-    At("ArrowList/left")->SetActive(index > 0);
-    At("ArrowList/right")->SetActive(index + 1 < airplaneList.size());
+    CheckBtnOn();
+}
+
+void AirplaneOptionsPanel::CheckBtnOn() const {
+    At("ArrowList/left")->SetActive(airplaneIndex > 0);
+    At("ArrowList/right")->SetActive(airplaneIndex + 1 < airplaneList.size());
 }
 
 void AirplaneOptionsPanel::OnPointerDown() {

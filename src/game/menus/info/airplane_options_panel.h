@@ -19,6 +19,7 @@ private:
     void OnInit() override;
     void OnArrowClick();
     void ShowModel(size_t index);
+    void CheckBtnOn() const;
 
     void OnPointerDown();
     void OnDrag();

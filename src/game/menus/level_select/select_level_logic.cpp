@@ -89,11 +89,19 @@ void SelectLevelLogic::InitData() {
 
 void SelectLevelLogic::InitSet() {
     SetTitlePic(setups.at(entranceType).titlePicture);
+    InitStageDataNGetStarsCount();
+}
+
+void SelectLevelLogic::InitStageDataNGetStarsCount() {
     list->SetStageInfo();
 }
 
 void SelectLevelLogic::RefreshText() {
     InitData();
+    RefreshStageText();
+}
+
+void SelectLevelLogic::RefreshStageText() {
     stageInfoMgr->RefreshText();
     list->RefreshText();
 }
@@ -104,6 +112,14 @@ void SelectLevelLogic::SetTitlePic(std::string_view spriteName) {
 
 void SelectLevelLogic::ShowStars(int earned, int possible) {
     SetText("StarCount/Text", fmt::format("{}/{}", earned, possible));
+}
+
+void SelectLevelLogic::SetSimTitlePic(SimCrossType tab) {
+    SetTitlePic(CrossStageMgr::TitlePictureOf(tab));
+}
+
+void SelectLevelLogic::SetTotalStars(int earned) {
+    ShowStars(earned, CrossStageMgr::starsInATab);
 }
 
 void SelectLevelLogic::OnTitleClick(SimCrossType tab) {
@@ -124,10 +140,13 @@ void SelectLevelLogic::ScrollLike(const SelectLevelLogic& other) {
     scrollRect->Content()->SetAnchoredPosition(other.scrollRect->Content()->AnchoredPosition());
 }
 
+void SelectLevelLogic::SetScrollPos(engine::Vec2 position) {
+    scrollRect->SetNormalizedPosition(position);
+}
+
 void SelectLevelLogic::ScrollToChosenTile() {
     const int lastIndex = std::max(1, scrollRect->Content()->GetNode().ChildCount() - 1);
-    scrollRect->SetVerticalNormalizedPosition(1 - static_cast<float>(list->GetIndex()) /
-                                                      static_cast<float>(lastIndex));
+    SetScrollPos({0, 1 - static_cast<float>(list->GetIndex()) / static_cast<float>(lastIndex)});
 }
 
 void SelectLevelLogic::OnShown() {

@@ -28,12 +28,17 @@ public:
 
     void SetTitlePic(std::string_view spriteName);
     void ShowStars(int earned, int possible);
+
+    // The same two for a tab of the simulated races.
+    void SetSimTitlePic(SimCrossType tab);
+    void SetTotalStars(int earned);
     void OnTitleClick(SimCrossType tab);
 
     // The hint that more tiles lie below follows the scroll position only while it is open.
     void EnsureScrollTipsOpen(bool open);
     void OnSCValueChange(engine::Vec2 position);
     void ScrollLike(const SelectLevelLogic& other);
+    void SetScrollPos(engine::Vec2 position);  // normalised
     void ScrollToChosenTile();
 
     void OnShown() override;
@@ -42,6 +47,8 @@ public:
 private:
     void InitElements();
     void ShowStagePanel();
+    void InitStageDataNGetStarsCount();
+    void RefreshStageText();
 
     EntranceType entranceType = EntranceType::None;
     engine::Ref<StageList> list;

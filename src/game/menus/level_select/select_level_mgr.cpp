@@ -68,6 +68,18 @@ void SelectLevelMgr::SetNextStage() {
     PlayerInfo::SetStageCount(nextSlot);
 }
 
+void SelectLevelMgr::SetSimTitlePic(SimCrossType tab) {
+    if (instance) instance->copies.ForEach(&SelectLevelLogic::SetSimTitlePic, tab);
+}
+
+void SelectLevelMgr::SetTotalStars(int earned) {
+    if (instance) instance->copies.ForEach(&SelectLevelLogic::SetTotalStars, earned);
+}
+
+void SelectLevelMgr::EnsureScrollTipsOpen(bool open) {
+    if (instance) instance->copies.ForEach(&SelectLevelLogic::EnsureScrollTipsOpen, open);
+}
+
 void SelectLevelMgr::OnToggleChange(const SelectLevelLogic& logic, SimCrossType tab, int index) {
     if (logic.logicType == UILogicType::NormalPart) return;
     logic.ForRelatives([&](const SelectLevelLogic& other) { other.List().OnExcuteToggle(tab, index); });

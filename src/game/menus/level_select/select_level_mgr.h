@@ -27,6 +27,11 @@ public:
     // The flight goes on to the next stage: the save slot, the chosen tile and the card move along with it.
     static void SetNextStage();
 
+    // The header and the scroll hint of all three copies.
+    static void SetSimTitlePic(SimCrossType tab);
+    static void SetTotalStars(int earned);
+    static void EnsureScrollTipsOpen(bool open);
+
     // What happens in one copy.
     static void OnToggleChange(const SelectLevelLogic& logic, SimCrossType tab, int index);
     static void OnDrag(UILogicType copy);

@@ -68,6 +68,7 @@ SaveGameType StageInfoMgr::GetSaveType(PlayMode playMode, const Row<StageDataIte
         case PlayMode::FreeFlyMode:
             return isReal ? SaveGameType::CrossFree : SaveGameType::SimCrossFree;
         default:
+            Logger::Log(fmt::format("GetSaveType error for play mode :{}", static_cast<int>(playMode)));
             return SaveGameType::None;
     }
 }

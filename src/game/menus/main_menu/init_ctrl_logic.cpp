@@ -5,6 +5,7 @@
 #include "engine/tween/node_tweens.h"
 #include "engine/ui/ui_tweens.h"
 #include "game/core/constants/atlas_consts.h"
+#include "game/core/helpers/characters.h"
 #include "game/core/helpers/logger.h"
 #include "game/core/ui/gui_helper.h"
 #include "game/data/texts/language_data.h"
@@ -252,11 +253,8 @@ void InitCtrlLogic::LoginContentShow(bool show) {
 }
 
 void InitCtrlLogic::changeLoginNickName(std::string_view nickName) {
-    const auto beginsCharacter = [](char byte) { return (byte & 0xC0) != 0x80; };  // in UTF-8
-    int characters = 0;
-    const auto cut = std::ranges::find_if(
-        nickName, [&](char byte) { return beginsCharacter(byte) && ++characters > longestNickName; });
-    SetButtonText("LoginBtn", std::string(nickName.begin(), cut) + (cut == nickName.end() ? "" : "..."));
+    const std::string shown(FirstCharacters(nickName, longestNickName));
+    SetButtonText("LoginBtn", shown == nickName ? shown : shown + "...");
 }
 
 }  // namespace game

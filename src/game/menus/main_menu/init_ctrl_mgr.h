@@ -10,6 +10,7 @@ namespace game {
 class InitCtrlMgr : public Panel<InitCtrlMgr> {
 public:
     static constexpr auto templatePath = "InitUI/InitMain";
+    static constexpr auto missingNodeError = "InitCtrlMgr OnInit  newGo is null!";
 
     // Builds the menu, unless it exists or is on its way.
     static void InitInstance();

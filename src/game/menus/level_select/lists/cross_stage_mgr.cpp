@@ -16,7 +16,6 @@ namespace game {
 namespace {
 
 constexpr auto unlistedStageId = "10004";
-constexpr int starsInATab = 18;
 
 struct Tab {
     SimCrossType type;
@@ -56,17 +55,20 @@ engine::Ref<StageTile> CrossStageMgr::AddTile(engine::Node& node) const {
 
 void CrossStageMgr::SimInit() {
     simCrossType = SimCrossType::Ground;
-    for (const Tab& tab : simTabs) {
-        BuildTiles(tab.type, *At(tab.name), PlayerInfoStore::GetStageListByType(tab.family));
-        const Tiles& tiles = tabs[tab.type];
-        ApplySavedState(tiles, tab.family);
-        // A tab's first tile is chosen by the tab itself.
-        if (!tiles.empty()) tiles.front()->At<engine::CanvasGroup>("")->SetBlocksPointer(false);
-    }
+    for (const Tab& tab : simTabs) UpdateSimItemList(tab.type);
     logic->At("TitleList")->SetActive(true);
     RefreshText();
     OnTitleClick(SimCrossType::Ground);
     PlayerInfo::SetCurSaveType(SaveGameType::SimCrossGround);
+}
+
+void CrossStageMgr::UpdateSimItemList(SimCrossType type) {
+    const Tab& tab = TabWith(&Tab::type, type);
+    BuildTiles(type, *At(tab.name), PlayerInfoStore::GetStageListByType(tab.family));
+    const Tiles& tiles = GetCurTrans(type);
+    ApplySavedState(tiles, tab.family);
+    // A tab's first tile is chosen by the tab itself.
+    if (!tiles.empty()) tiles.front()->At<engine::CanvasGroup>("")->SetBlocksPointer(false);
 }
 
 void CrossStageMgr::RefreshText() {
@@ -76,16 +78,20 @@ void CrossStageMgr::RefreshText() {
 
 void CrossStageMgr::SetStageInfo() {
     if (curType == EntranceType::SimCross) return ReFreshData(PlayerInfo::GetCurSaveType());
-    ApplySavedState(tabs[SimCrossType::None], SaveGameType::Cross);
+    ApplySavedState(GetCurTrans(SimCrossType::None), SaveGameType::Cross);
     ShowStarsHeader(SaveGameType::Cross);
 }
 
 void CrossStageMgr::ReFreshData(SaveGameType saveType) {
     const Tab& tab = TabWith(&Tab::family, saveType);
-    logic->SetTitlePic(tab.titlePicture);
+    logic->SetSimTitlePic(tab.type);
     if (tab.type == SimCrossType::Free) return;
-    ApplySavedState(tabs[tab.type], tab.family);
-    logic->ShowStars(GetStar(tab.type), starsInATab);
+    ApplySavedState(GetCurTrans(tab.type), tab.family);
+    logic->SetTotalStars(GetStar(tab.type));
+}
+
+std::string_view CrossStageMgr::TitlePictureOf(SimCrossType type) {
+    return TabWith(&Tab::type, type).titlePicture;
 }
 
 int CrossStageMgr::GetStar(SimCrossType type) {
@@ -108,8 +114,8 @@ void CrossStageMgr::OnTitleClick(SimCrossType type) {
     // The free flights earn no stars, and all fit in view.
     const bool isRace = type != SimCrossType::Free;
     logic->At("StarCount")->SetActive(isRace);
-    logic->ShowStars(GetStar(type), starsInATab);
-    logic->SetTitlePic(chosen.titlePicture);
+    logic->SetTotalStars(GetStar(type));
+    logic->SetSimTitlePic(type);
     logic->EnsureScrollTipsOpen(isRace);
     ScrollFromTop(*At(chosen.name));
     logic->ScrollRect().SetVertical(isRace);

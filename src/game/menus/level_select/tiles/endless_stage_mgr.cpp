@@ -28,8 +28,9 @@ void EndlessStageMgr::ResetListeners() {
     UpdateClickable();
 }
 
-void EndlessStageMgr::OnBGBtnClick() {
-    if (!bLock) StageTile::OnBGBtnClick();
+void EndlessStageMgr::OnUnlockBtnClick(bool isOn) {
+    if (isOn && !bLock) StageTile::OnBGBtnClick();
+    UpdateClickable();
 }
 
 void EndlessStageMgr::UpdateClickable() {

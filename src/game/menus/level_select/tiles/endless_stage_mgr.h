@@ -11,7 +11,8 @@ public:
 
     void SetLock(bool locked) override;
     void ResetListeners() override;
-    void OnBGBtnClick() override;
+    void OnBGBtnClick() override { OnUnlockBtnClick(true); }
+    void OnUnlockBtnClick(bool isOn);
 
 private:
     void InitFace() override {}
