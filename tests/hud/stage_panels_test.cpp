@@ -66,6 +66,20 @@ TEST_F(StagePanelsTest, BehindTheReadyPanelAStageCanBeLeftButNotRestarted) {
     EXPECT_FALSE(IsShown("ReadyPanel"));
 }
 
+TEST_F(StagePanelsTest, ASimulatedFightShowsPartOfItsHudBehindTheReadyPanel) {
+    const auto expectReadyGroup = [](bool isShown) {
+        for (const auto* path : {"TopCenter/AllTime", "TopCenter/ScoreInfo", "BulletInfo", "ResetPosBtn/Bg"})
+            EXPECT_EQ(Has(path), isShown) << path;
+    };
+    support::EnterStage(*this, "24001");
+    RunUntilShown("ReadyPanel");
+    EXPECT_TRUE(IsShown("FightUIPanel/Normal/FightHpInfo"));
+    expectReadyGroup(false);
+
+    support::PressStart(*this);
+    expectReadyGroup(true);
+}
+
 TEST_F(StagePanelsTest, PausingHoldsTheClockAndLeadsOnBackToTheStartOrOut) {
     Fly(collecting);
     FlyUntilTheClockRuns();
