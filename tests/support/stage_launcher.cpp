@@ -11,6 +11,8 @@
 #include "game/data/stages/stage_data.h"
 #include "game/flight/link/drone_protocol.h"
 #include "game/hud/minimap/hud_mini_map_mgr.h"
+#include "game/hud/panels/lose_panel.h"
+#include "game/hud/panels/success_panel.h"
 #include "game/menus/level_select/select_level_mgr.h"
 #include "game/menus/main_menu/init_ctrl_mgr.h"
 #include "game/stage/fight_manager.h"
@@ -35,6 +37,9 @@ void ChooseSaveSlot(const std::string& stageId) {
 }
 
 void LeaveStage(Driver& driver) {
+    // A result panel that outlived its stage would not save the next win.
+    SuccessPanel::Clear();
+    LosePanel::Clear();
     FightManager::Quit();
     driver.RunUntil([] { return !FightManager::IsInFightScene(); }, 5, "the stage to be left");
     driver.RunSeconds(settleSeconds);

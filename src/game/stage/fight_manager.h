@@ -119,6 +119,8 @@ public:
     static void StartGuide(const Row<GuideDataItem>& guideItem);
     // Ends the demo stage's camera show and hands the craft to the player.
     static void OnSkipDibaiRecord();
+    // Removes the stage's trackside cameras, if it has any; no stage makes them yet.
+    static void DestroyRecordCameras();
 
     // Places the stage row's guide props.
     void InitGuideInfo();

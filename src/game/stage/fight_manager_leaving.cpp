@@ -8,6 +8,7 @@
 #include "game/data/play/player_info.h"
 #include "game/data/stages/scene_data.h"
 #include "game/flight/craft/main_role.h"
+#include "game/flight/view/record_camera.h"
 #include "game/hud/fight_ui_mgr.h"
 #include "game/hud/minimap/hud_mini_map_mgr.h"
 #include "game/hud/panels/ready_panel.h"
@@ -75,6 +76,11 @@ void FightManager::Clear() {
     TeachingPanel::Clear();
     instance->GetNode().DestroyNow();
     instance = nullptr;
+}
+
+void FightManager::DestroyRecordCameras() {
+    if (!instance) return;
+    if (const auto cameras = instance->GetNode().GetInChildren<RecordCameraMgr>()) cameras->Clear();
 }
 
 void FightManager::PlayAgain() {
