@@ -14,7 +14,8 @@ using engine::Vec3;
 
 namespace {
 
-constexpr float standOff = 0.55f;  // of the guns' range
+constexpr float sidestep = 0.4f;  // of the top speed
+constexpr float standOff = 0.65f;  // of the guns' range
 constexpr float aimLead = 0.3f;    // seconds; about as long as the nose lags behind the stick
 
 float GunRange() {
@@ -38,13 +39,16 @@ Ref<Node> FightNavigator::ChooseTarget(const CraftState& craft) {
 }
 
 // The guns look level, so it flies at the enemy's height; and it backs away from one that comes too close.
+// Enemies shoot at where it is, so it never stops moving sideways.
 Intent FightNavigator::Approach(const Node& target, const Situation& now) {
-    const Vec3 aim = target.Position() + now.targetVelocity * aimLead;
+    const Vec3 aim = target.Position() + (now.targetVelocity - Level(now.craft.velocity)) * aimLead;
     const Vec3 offset = Level(aim - now.craft.position);
     const float closing = std::clamp(glm::length(offset) - GunRange() * standOff, -now.limits.topSpeed / 2,
                                      now.limits.topSpeed);
     Intent intent = now.Toward(aim);
-    intent.velocity = engine::Normalized(offset) * closing + engine::axis::up * intent.velocity.y;
+    const Vec3 ahead = engine::Normalized(offset);
+    const Vec3 aside = glm::cross(engine::axis::up, ahead) * now.limits.topSpeed * sidestep;
+    intent.velocity = ahead * closing + aside + engine::axis::up * intent.velocity.y;
     return intent;
 }
 

@@ -4,7 +4,7 @@
 
 namespace support {
 
-// Keeps the nearest enemy ahead and within range of the guns.
+// Circles the nearest enemy, keeping it ahead and within range of the guns.
 class FightNavigator : public Navigator {
 public:
     engine::Ref<engine::Node> ChooseTarget(const CraftState& craft) override;
