@@ -4,6 +4,7 @@
 #include "game/stage/combat/heavy_weapon.h"
 #include "game/stage/combat/weapon_mgr.h"
 #include "hud/hud_test.h"
+#include "support/autopilot/autopilot.h"
 
 namespace game {
 namespace {
@@ -97,7 +98,7 @@ TEST_F(ButtonsTest, TheHeavyWeaponFiresOncePerCoolingDownAndByItselfOnlyWithoutA
     FightManager::GetMainRole()->Weapons()->normalWeapon->SetCanFire(false);  // so that the target lives
 
     RunSeconds(interval);
-    RunUntil(FightManager::IsHeavyWeaponAimedTarget);
+    support::Autopilot(*this).FlyUntil(FightManager::IsHeavyWeaponAimedTarget, 10);
     RunFrames(2);
     EXPECT_EQ(fill(), 1);
 

@@ -45,19 +45,22 @@ protected:
     }
 
     static void UseWeapons(int gunPool, int bulletSpeed) {
-        FillTable(WeaponDataMgr::InitData, fmt::format(R"(
+        FillTable(WeaponDataMgr::InitData,
+                  fmt::format(R"(
             ["gun_real",     "", 1, "Prefabs/Roles/Weapons/Gun",      {0}, {2}, 1,   0, 10, 0, 200, "", "", "bullet",  {1}, 0, 0],
             ["gun_sim",      "", 1, "Prefabs/SimRoles/Weapons/Gun",   4,   0,   1,   0, 0,  0, 1,   "", "", "bullet",  1,   0, 0],
             ["missile_real", "", 2, "Prefabs/Roles/Weapons/Launcher", 6,   {3}, 999, 0, 40, 0, 380, "", "", "missile", 130, 260, 480],
             ["missile_sim",  "", 2, "Prefabs/Roles/Weapons/Launcher", 2,   0,   999, 0, 0,  0, 1,   "", "", "missile", 1,   0, 0],
             ["enemy_gun",    "", 1, "",                               0,   {4}, 2,   0, 0,  0, 600, "", "", "enemy_shot", 220, 0, 0])",
-            gunPool, bulletSpeed, gunPoints, missilePoints, shotPoints));
+                              gunPool, bulletSpeed, gunPoints, missilePoints, shotPoints));
     }
 
-    void StartWith(std::string_view spawners, std::string_view firstWave = "one", const std::string& stageId = "13002") {
+    void StartWith(std::string_view spawners, std::string_view firstWave = "one",
+                   const std::string& stageId = "13002") {
         FillTable(NpcSettingDataMgr::InitData, fmt::format(R"({}, ["last", "d", 1])", spawners));
         FillTable(MissionDataMgr::InitData,
-                  fmt::format(R"(["wave{0}_1", 0, "", 2, "{1}"], ["wave{0}_2", 0, "", 2, "last"])", stageId, firstWave));
+                  fmt::format(R"(["wave{0}_1", 0, "", 2, "{1}"], ["wave{0}_2", 0, "", 2, "last"])", stageId,
+                              firstWave));
         support::StartStage(*this, stageId);
     }
 
@@ -76,7 +79,8 @@ protected:
 
     std::vector<std::string> Drones() const {
         std::vector<std::string> names;
-        for (const auto& npc : Waves().GetNode().GetAllInChildren<Npc>()) names.push_back(npc->GetNode().Name());
+        for (const auto& npc : Waves().GetNode().GetAllInChildren<Npc>())
+            names.push_back(npc->GetNode().Name());
         return names;
     }
 

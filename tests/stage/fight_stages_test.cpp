@@ -44,8 +44,10 @@ TEST_P(EachFightTest, ACarefulPilotWinsInHalfTheTimeAndAQuickOneEarnsThreeStars)
     EXPECT_EQ(SavedStars(), 3);
 }
 
-INSTANTIATE_TEST_SUITE_P(RealControl, EachFightTest, testing::Range(13001, 13009), testing::PrintToStringParamName());
-INSTANTIATE_TEST_SUITE_P(Simulated, EachFightTest, testing::Range(24001, 24004), testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(RealControl, EachFightTest, testing::Range(13001, 13009),
+                         testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Simulated, EachFightTest, testing::Range(24001, 24004),
+                         testing::PrintToStringParamName());
 
 TEST_F(FightStagesTest, FifteenStarsOpenTheEndlessFightWhichIsFlownToItsClockAndSaved) {
     const auto endless = [] { return PlayerInfoStore::GetCurStageInfo(SaveGameType::FightEndless, 1); };

@@ -14,7 +14,7 @@ using engine::Vec3;
 
 namespace {
 
-constexpr float sidestep = 0.4f;  // of the top speed
+constexpr float sidestep = 0.4f;   // of the top speed
 constexpr float standOff = 0.65f;  // of the guns' range
 constexpr float aimLead = 0.3f;    // seconds; about as long as the nose lags behind the stick
 
