@@ -105,13 +105,13 @@ int main(int argc, char** argv) {
                           {"menu", Menu},
                           Flight("race", "11009", 4),
                           Flight("collect", "12009", 4),
-                          Flight("fight", "13008", 4),
-                          Flight("fight-goggle", "13008", 4, View::Goggle),
+                          Flight("fight", "13008", 10),
+                          Flight("fight-goggle", "13008", 10, View::Goggle),
                           Flight("dibai", "21006", 8),
                           Flight("feixu", "21005", 8),
                           Flight("shamo", "21002", 8),
                           Flight("shulin", "21004", 8),
-                          Flight("logic", "13008", 4, View::None)};
+                          Flight("logic", "13008", 10, View::None)};
     double floor = 0;
     for (const Case& benchCase : cases) {
         if (floor > 0 && !wanted.empty() && !wanted.contains(benchCase.name)) continue;

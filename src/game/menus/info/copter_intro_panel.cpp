@@ -42,7 +42,7 @@ void CopterIntroPanel::OnInit() {
 std::vector<CopterIntroPanel::NodeRef> CopterIntroPanel::GetContentDes(const engine::Node& page) {
     std::vector<NodeRef> paragraphs;
     for (int i = 1; i <= page.ChildCount(); ++i) {
-        const NodeRef row = page.Find("Content" + std::to_string(i));
+        const NodeRef row = page.Find(fmt::format("Content{}", i));
         if (!row) continue;
         for (const NodeRef& child : row->Children()) {
             if (child->Name() == "Des1" || child->Name() == "Des2") paragraphs.push_back(child);
