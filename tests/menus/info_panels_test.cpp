@@ -46,12 +46,25 @@ TEST_F(InfoPanelsTest, AnIntroductionShowsItsOwnModelInTheChosenLanguage) {
         const engine::Quat heading = Find(page)->FindDeep("Cup")->LocalRotation();
         Drag("CopterIntroPanel/Content", {0, 60});
         EXPECT_GT(Find(page)->LocalPosition().y, top + 20);
+        EXPECT_LT(Find(page)->LocalPosition().y, top + 30) << "the model would reach the heading";
         EXPECT_GT(engine::AngleBetween(heading, Find(page)->FindDeep("Cup")->LocalRotation()), 3);
 
         Click("CopterIntroPanel/ReturnBtn");
         EXPECT_FALSE(IsShown("CopterIntroPanel"));
         EXPECT_TRUE(IsShown("InitMain"));
     }
+}
+
+TEST_F(InfoPanelsTest, TheSingleLayoutScreensCanBeLeftInTheGoggleLayout) {
+    support::SwitchLayout(*this, true);
+    for (const auto& [entrance, panel] : {std::pair(EntranceType::K140Intro, std::string("CopterIntroPanel")),
+                                          {EntranceType::SimDroneOpt, "AirplaneOptionPanel"}}) {
+        support::OpenEntrance(*this, entrance);
+        ClickWhenReady(panel + "/ReturnBtn");
+        EXPECT_FALSE(IsShown(panel));
+    }
+    support::OpenEntrance(*this, EntranceType::TakeOnOff);
+    ClickWhenReady("TeachingUI/Skip");
 }
 
 TEST_F(InfoPanelsTest, TheShowroomTurnsAndSwapsItsModels) {

@@ -9,7 +9,7 @@ namespace nvvideo {
 namespace {
 
 enum PacketType : std::uint8_t { Base, FlightStatus, Gps, Sensors, Other };
-enum FlightMode { HeightHold = 1, PositionHold = 2 };
+enum FlightMode { PositionHold = 1, HeightHold = 2 };
 
 constexpr std::uint8_t markerByte = 0xDD;
 constexpr int checksumSeed = 0xBA;

@@ -52,6 +52,7 @@ void ScrollView::Load(const Properties& properties) {
     properties.Read("content", contentPath);
     properties.Read("horizontal", scrolls.x);
     properties.Read("vertical", scrolls.y);
+    properties.Read("elastic", isElastic);
 }
 
 void ScrollView::OnAttached() {
@@ -167,6 +168,7 @@ void ScrollView::OnLateFrame() {
     if (!content) return;
     const float seconds = std::min(Clock::RealDeltaTime(), Clock::longestFrame);
     if (!isDragging) Coast(seconds);
+    if (!isElastic) MoveContent(-Overshoot());
 
     const Area now = ContentArea();
     const Area before = std::exchange(lastContentArea, now);

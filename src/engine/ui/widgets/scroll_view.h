@@ -12,6 +12,7 @@ namespace engine {
 //     <ScrollView content="Content" vertical="true" horizontal="false"/>
 //
 //     content   the path of the node that moves: usually anchor="fill-top" with a layout that has fit="true"
+//     elastic   "false" stops it dead at its ends
 class ScrollView : public PointerHandler {
 public:
     const Ref<Rect>& Content() const { return content; }
@@ -53,6 +54,7 @@ private:
 
     std::string contentPath = "Content";
     glm::bvec2 scrolls{false, true};
+    bool isElastic = true;
     Ref<Rect> content;
 
     // In the view's own units.
