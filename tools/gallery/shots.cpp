@@ -9,9 +9,9 @@
 #include "game/flight/craft/main_role.h"
 #include "game/flight/link/drone_protocol.h"
 #include "game/hud/fight_ui_mgr.h"
+#include "game/menus/info/settings_about_panel.h"
 #include "game/menus/records/player_rank_panel.h"
 #include "game/menus/records/player_record_panel.h"
-#include "game/menus/info/settings_about_panel.h"
 #include "game/menus/settings/lan_settings_panel.h"
 #include "game/stage/fight_manager.h"
 #include "support/autopilot/autopilot.h"
@@ -78,7 +78,8 @@ std::vector<Shot> Overlays() {
     const auto chooseLanguage = [](Driver& driver) {
         const bool isEnglish = PlayerInfoStore::Language() == LanguageType::English;
         LanSettingsPanel::Open();
-        driver.ClickWhenReady(std::string("LanSettingsPanel/Panel/Content/") + (isEnglish ? "English" : "Chinese"));
+        driver.ClickWhenReady(std::string("LanSettingsPanel/Panel/Content/") +
+                              (isEnglish ? "English" : "Chinese"));
     };
     return {After("loading", load), After("tip", tip), After("language", chooseLanguage),
             After(
@@ -170,7 +171,8 @@ std::vector<Shot> Flights() {
     };
     const auto runLow = [](Driver& driver) {
         Fly("15001", 2)(driver);
-        driver.RunUntil([] { return DroneProtocol::fCurVoltage < lowVolts; }, batterySeconds, "a low battery");
+        driver.RunUntil([] { return DroneProtocol::fCurVoltage < lowVolts; }, batterySeconds,
+                        "a low battery");
         driver.RunSeconds(0.3);
     };
     return {{"race", Fly("11004", 7.3)},
@@ -195,7 +197,8 @@ std::vector<Shot> Flights() {
 
 std::vector<Shot> AllShots() {
     std::vector<Shot> all;
-    for (const auto& group : {Overlays(), Menus(), Settings(), Records(), Lessons(), StagePanels(), Flights()}) {
+    for (const auto& group :
+         {Overlays(), Menus(), Settings(), Records(), Lessons(), StagePanels(), Flights()}) {
         all.insert(all.end(), group.begin(), group.end());
     }
     return all;
