@@ -29,6 +29,14 @@ float StickCurve(float input) {
     return std::copysign(0.6553f * travel + 0.3784f * travel * travel - 0.0337f, input);
 }
 
+float CalculateYUpSp(float input) {
+    return StickCurve(input) * upScale;
+}
+
+float CalculateYDownSp(float input) {
+    return StickCurve(input) * downScale;
+}
+
 bool IsSpeedingUp(float speed, float target) {
     return speed * target > 0 && std::abs(target) > std::abs(speed);
 }
@@ -52,9 +60,13 @@ Vec3 CalculateBaseMath::CalcuteMoveSp(float inputX, float inputY, float inputZ, 
 }
 
 Vec2 CalculateBaseMath::CalHonDeltaMove(float inputX, float inputZ, float deltaTime) {
+    const Vec2 target = CalHonRealSp(inputX, inputZ);
+    return {CalSingleDirMv(curXSp, target.x, deltaTime), CalSingleDirMv(curZSp, target.y, deltaTime)};
+}
+
+Vec2 CalculateBaseMath::CalHonRealSp(float inputX, float inputZ) {
     const Vec3 stick = GetRealInput(inputX, inputZ);
-    return {CalSingleDirMv(curXSp, GetHonSpeed(stick.x), deltaTime),
-            CalSingleDirMv(curZSp, GetHonSpeed(stick.y), deltaTime)};
+    return {GetHonSpeed(stick.x), GetHonSpeed(stick.y)};
 }
 
 float CalculateBaseMath::CalSingleDirMv(float& speed, float target, float deltaTime) {
@@ -64,7 +76,10 @@ float CalculateBaseMath::CalSingleDirMv(float& speed, float target, float deltaT
 }
 
 float CalculateBaseMath::CalculateYMv(float inputY, float deltaTime) {
-    const float target = GetVertSp(inputY);
+    return CalculateYMvDis(GetVertSp(inputY), deltaTime);
+}
+
+float CalculateBaseMath::CalculateYMvDis(float target, float deltaTime) {
     const float delta = std::abs(target - curYSp);
     if (curYSp * target <= 0) return Step(curYSp, target, GetHonDrag(delta), deltaTime);
     const bool slowsItsClimb = target > 0 && target <= curYSp;
@@ -95,7 +110,7 @@ float CalculateBaseMath::GetRotSp(float input) {
 }
 
 float CalculateBaseMath::GetVertSp(float input) {
-    return StickCurve(input) * (input > 0 ? upScale : downScale);
+    return input > 0 ? CalculateYUpSp(input) : CalculateYDownSp(input);
 }
 
 float CalculateBaseMath::GetHonAddSp(float delta) {

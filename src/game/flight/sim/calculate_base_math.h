@@ -40,6 +40,8 @@ public:
     static float GetVertDownDragSp(float delta) { return GetVertUpAddSp(delta); }
 
 private:
+    static engine::Vec2 CalHonRealSp(float inputX, float inputZ);
+    static float CalculateYMvDis(float target, float deltaTime);
     static float CalSingleDirMv(float& speed, float target, float deltaTime);
 
     static inline float curXSp = 0;

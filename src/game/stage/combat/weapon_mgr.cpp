@@ -25,10 +25,18 @@ engine::Ref<Weapon> WeaponMgr::CreateWeapon(std::string_view kind, std::string_v
     return weapon;
 }
 
+void WeaponMgr::CreateNormalWeapon(std::string_view weaponId) {
+    normalWeapon = CreateWeapon<NormalWeapon>("Normal", weaponId);
+}
+
+void WeaponMgr::CreateHeavyWeapon(std::string_view weaponId) {
+    heavyWeapon = CreateWeapon<HeavyWeapon>("Heavy", weaponId);
+}
+
 void WeaponMgr::Init(MainRole& mainRole, const Row<PlayerDataItem>& playerConfig) {
     myMainRole = mainRole;
-    normalWeapon = CreateWeapon<NormalWeapon>("Normal", playerConfig->normalWeaponId);
-    heavyWeapon = CreateWeapon<HeavyWeapon>("Heavy", playerConfig->heavyWeaponId);
+    CreateNormalWeapon(playerConfig->normalWeaponId);
+    CreateHeavyWeapon(playerConfig->heavyWeaponId);
 }
 
 void WeaponMgr::StartFire() {

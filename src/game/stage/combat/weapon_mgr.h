@@ -25,6 +25,8 @@ public:
 private:
     template <class Weapon>
     engine::Ref<Weapon> CreateWeapon(std::string_view kind, std::string_view weaponId);
+    void CreateNormalWeapon(std::string_view weaponId);
+    void CreateHeavyWeapon(std::string_view weaponId);
 
     engine::Ref<MainRole> myMainRole;
 };
