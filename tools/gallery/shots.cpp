@@ -89,6 +89,7 @@ std::vector<Shot> Overlays() {
 
 std::vector<Shot> Menus() {
     using enum EntranceType;
+    const auto nextCraft = [](Driver& driver) { driver.ClickWhenReady("ArrowList/right"); };
     const Step leaveWin = Click("SucessedPanel", "btn/back");
     return {After("main-menu", Wait(0)),
             After("select-race", Entrance(Cross), Win("11001"), leaveWin),
@@ -100,7 +101,8 @@ std::vector<Shot> Menus() {
             After("about", [](Driver&) { SettingsAboutPanel::Open(); }),
             After("intro-k140", Entrance(K140Intro)),
             After("intro-tessel330", Entrance(T330Intro)),
-            After("craft-choice", Entrance(SimDroneOpt))};
+            After("craft-choice", Entrance(SimDroneOpt)),
+            After("craft-choice-k140", Entrance(SimDroneOpt), nextCraft)};
 }
 
 std::vector<Shot> Settings() {
