@@ -32,7 +32,8 @@ class Desktop:
             ["Xvfb", "-displayfd", "1", "-screen", "0", "1136x640x24", "-fbdir", folder, "-nolisten", "tcp", "-noreset"],
             stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
         display = ":" + self.server.stdout.readline().strip()
-        self.environment = dict(os.environ, DISPLAY=display, SDL_VIDEODRIVER="x11", ALSOFT_DRIVERS="null")
+        self.environment = dict(os.environ, DISPLAY=display, SDL_VIDEODRIVER="x11", ALSOFT_DRIVERS="null",
+                                LSAN_OPTIONS=f"suppressions={Path(__file__).resolve().with_name('leaks.supp')}")
         with open(Path(folder) / "Xvfb_screen0", "rb") as file:
             self.image = mmap.mmap(file.fileno(), 0, prot=mmap.PROT_READ)
         header = struct.unpack(">20I", self.image[:80])  # XWD
