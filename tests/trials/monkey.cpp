@@ -100,7 +100,7 @@ private:
 
     // Only where the settings would let a player do so.
     void SwitchLayout() {
-        if (!driver.IsShown("InitMain")) return;
+        if (!IsAtMainMenu()) return;
         Note("switch the layout");
         support::SwitchLayout(driver, !Layouts::IsGoggleMode());
     }
@@ -115,12 +115,17 @@ private:
     // The simulated stages have no entrance that could be clicked. The demo stage is left out: it has no
     // exit.
     void VisitAnyStage() {
-        if (!driver.IsShown("InitMain") || FightManager::IsInFightScene()) return;
+        if (!IsAtMainMenu()) return;
         const auto ids = StageDataMgr::GetDataItemIdArray();
         const std::string& id = ids[Roll(ids.size())];
         if (FightConsts::IsDibaiStage(id)) return;
         Note("enter stage " + id);
         support::EnterStage(driver, id);
+    }
+
+    bool IsAtMainMenu() const {
+        const std::string entrance = support::InCopy("InitMain", "ContentList/RealContent/Cross");
+        return driver.IsShown(entrance) && driver.CanClick(entrance);
     }
 
     // Everything shown that listens to the pointer, in random order.
