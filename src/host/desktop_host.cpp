@@ -6,6 +6,7 @@
 
 #include <SDL.h>
 #include <fmt/format.h>
+#include <malloc.h>
 
 #include "engine/assets/resources.h"
 #include "engine/assets/scenes.h"
@@ -43,6 +44,13 @@ void QuitOnSignals() {
     action.sa_handler = [](int) { Application::Quit(); };
     action.sa_flags = static_cast<int>(SA_RESETHAND | SA_RESTART);
     for (const int signal : {SIGINT, SIGTERM, SIGHUP}) sigaction(signal, &action, nullptr);
+}
+
+// Large blocks go straight back to the system when freed. Left to itself the allocator raises that bound
+// after every large free, and the decoded pictures of a start and of each stage stay in its heap for good.
+void KeepHeapSmall() {
+    constexpr int largeBytes = 128 * 1024;
+    mallopt(M_MMAP_THRESHOLD, largeBytes);
 }
 
 }  // namespace
@@ -110,6 +118,7 @@ void DesktopHost::WaitForNextFrame() {
 }
 
 int Main(int argc, const char* const* argv) {
+    KeepHeapSmall();
     const auto parsed = ParseOptions(argc, argv);
     if (const int* exitCode = std::get_if<int>(&parsed)) return *exitCode;
     try {

@@ -39,7 +39,7 @@ void RehearseModels(RenderPass& pass) {
 
 // The same for the veils and round masks of the UI.
 void RehearseFlatArt() {
-    const auto sprites = std::make_shared<Texture>(12, 12, Texture::Format::Rgba, Sampling{.mipmaps = true});
+    const auto sprites = std::make_shared<Texture>(12, 12);  // sampled as sprite pages are
     const RenderTexture destination(12, 12);
     for (const char* name : {"Plain", "Masked"}) {
         Material material = Material::Flat();

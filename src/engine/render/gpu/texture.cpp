@@ -1,6 +1,7 @@
 #include "engine/render/gpu/texture.h"
 
 #include <algorithm>
+#include <bit>
 #include <map>
 #include <random>
 #include <stdexcept>
@@ -59,8 +60,6 @@ std::shared_ptr<Texture> Texture::FromFile(const std::filesystem::path& file, Sa
     }
     auto texture = std::make_shared<Texture>(width, height, Format::Rgba, sampling);
     texture->file = std::filesystem::canonical(file);
-    // Decoding a sprite page takes a tenth of a second: beside the rest of a load, or never if none is drawn.
-    if (Graphics::IsOn()) texture->decoding = std::async(std::launch::async, Decode, file);
     return texture;
 }
 
@@ -128,17 +127,28 @@ unsigned Texture::Bind() const {
     return texture.Id();
 }
 
+// Decoding a sprite page takes up to a sixth of a second: beside the rest of a load, or never if none is
+// drawn. A page that nothing uses stays unread.
+void Texture::Prefetch() const {
+    if (file.empty() || !Graphics::IsOn() || decoding.valid() || !kept.empty() || texture.Exists()) return;
+    decoding = std::async(std::launch::async, Decode, file);
+}
+
 std::vector<std::uint8_t>& Texture::KeptPixels() const {
     if (kept.empty() && !file.empty()) kept = decoding.valid() ? decoding.get() : Decode(file);
     kept.resize(static_cast<std::size_t>(BytesPerPixel()) * width * height);
     return kept;
 }
 
+// Storage of exactly the levels that are used, so that the driver need not guess whether smaller copies
+// will follow and make room for them.
 void Texture::Upload() const {
     const bool worthKeeping = !kept.empty() && file.empty();
-    const GLint storage = format == Format::Rgba ? GL_RGBA8 : GL_R8;
-    glTexImage2D(GL_TEXTURE_2D, 0, storage, width, height, 0, Channels(format), GL_UNSIGNED_BYTE,
-                 KeptPixels().data());
+    const GLenum storage = format == Format::Rgba ? GL_RGBA8 : GL_R8;
+    const int levels = sampling.mipmaps ? std::bit_width(static_cast<unsigned>(std::max(width, height))) : 1;
+    glTexStorage2D(GL_TEXTURE_2D, levels, storage, width, height);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, Channels(format), GL_UNSIGNED_BYTE,
+                    KeptPixels().data());
     if (!worthKeeping) kept = std::vector<std::uint8_t>();
 
     for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {

@@ -56,6 +56,10 @@ public:
     // The GL texture, bound to the active unit and uploaded if need be.
     unsigned Bind() const;
 
+    // A picture from a file is read when it is first wanted: this begins reading it in the background, so
+    // that it is ready by the time it is drawn. Call it when handing out a part of it.
+    void Prefetch() const;
+
 private:
     int BytesPerPixel() const { return format == Format::Rgba ? Bitmap::bytesPerPixel : 1; }
     std::vector<std::uint8_t>& KeptPixels() const;

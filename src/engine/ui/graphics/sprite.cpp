@@ -35,7 +35,7 @@ Sprites ReadAtlas(const std::filesystem::path& folder) {
 
     std::vector<std::shared_ptr<Texture>> pages;
     for (const std::string name : index.at("pages")) {
-        pages.push_back(Texture::Load((folder / name).replace_extension().string(), {.mipmaps = true}));
+        pages.push_back(Texture::Load((folder / name).replace_extension().string()));
     }
     Sprites sprites;
     for (const auto& entry : index.at("sprites"))
@@ -58,7 +58,9 @@ std::shared_ptr<Sprite> Sprite::Find(std::string_view path) {
     if (slash == path.npos) return nullptr;
     const Sprites& sprites = LoadAll("Prefabs/Atlas/" + std::string(path.substr(0, slash)));
     const auto found = std::ranges::find(sprites, path.substr(slash + 1), &Sprite::name);
-    return found == sprites.end() ? nullptr : *found;
+    if (found == sprites.end()) return nullptr;
+    (*found)->texture->Prefetch();
+    return *found;
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/render/gpu/texture.h"
 #include "engine/ui/graphics/sprite.h"
 #include "game/core/app/asset_manager.h"
 #include "game/core/constants/ui_consts.h"
@@ -13,7 +14,10 @@ namespace game {
 
 std::shared_ptr<engine::Sprite> UIAtlas::GetSprite(std::string_view spriteName) const {
     const auto sprite = std::ranges::find(spriteList, spriteName, &engine::Sprite::Name);
-    if (sprite != spriteList.end()) return *sprite;
+    if (sprite != spriteList.end()) {
+        (*sprite)->texture->Prefetch();
+        return *sprite;
+    }
     Logger::LogError(fmt::format("can not get Sprite = {} in atlas = {}", spriteName, name));
     return nullptr;
 }
