@@ -16,22 +16,21 @@ protected:
     int linkRequests = 0;
 };
 
-TEST_F(StartUp, WaitsForTheSlowestManagerAndRunsTheChainOnce) {
+TEST_F(StartUp, RunsTheChainOnceWhenEveryManagerIsReady) {
     EXPECT_EQ(TimeManager::RunAfterTime(0, [] { FAIL(); }), 0);
     EXPECT_EQ(UIManager::PushUIRefreshAction([] {}), -1);
     Loom::QueueOnMainThread([] { FAIL(); });
 
     Start();
-    RunUntilShown("Loading/Normal");
+    RunFrames(1);  // packaged tables are read at once, so every manager is ready in the first frame
     EXPECT_EQ(engine::Application::TargetFrameRate(), 80);
-    AssetManager::Clear();  // the first manager to be ready becomes the last
-    RunSeconds(2);
-    EXPECT_FALSE(PlayerInfoStore::IsInited());
-    EXPECT_EQ(Label("Loading/Normal/Percentage"), "49%");
-
-    Find("Main/AssetManager")->Add<AssetManager>();
-    RunUntil([] { return PlayerInfoStore::IsInited(); });
+    EXPECT_TRUE(PlayerInfoStore::IsInited());
+    RunSeconds(1);
     EXPECT_EQ(Label("Loading/Normal/Percentage"), "93%");
+
+    AssetManager::Clear();  // a manager that becomes ready again
+    Find("Main/AssetManager")->Add<AssetManager>();
+    RunSeconds(1);
     UILoading::UpdateUI(0.1f);
     RunSeconds(1);
     EXPECT_EQ(Label("Loading/Normal/Percentage"), "9%") << "the chain ran again";

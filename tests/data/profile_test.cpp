@@ -75,7 +75,6 @@ TEST_F(ProfileTest, ChangesAndUnknownFieldsReachTheFileAtQuit) {
 TEST_F(ProfileTest, QuittingBeforeTheLoadLeavesTheFileAlone) {
     WriteProfile("not read yet");
     Start();
-    RunFrames(2);
     Quit();
     EXPECT_EQ(BytesAt(ProfilePath()), "not read yet");
 }

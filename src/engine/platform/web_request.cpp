@@ -41,8 +41,10 @@ WebRequest::WebRequest(std::string url, std::optional<std::string> body, WebHead
         });
     };
     if (url.starts_with(fileScheme)) {
-        // Packaged files are small, and reading them here makes start-up take the same frames every time.
-        finish(ReadFile(url.substr(fileScheme.size())));
+        // Packaged files are small: read at once, they are ready for a routine to go on in the same frame,
+        // and start-up takes the same frames every time.
+        transfer->response = ReadFile(url.substr(fileScheme.size()));
+        transfer->done = true;
         return;
     }
     HttpQuery query{std::move(url), std::move(body), std::move(headers), timeout};

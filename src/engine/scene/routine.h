@@ -63,17 +63,20 @@ private:
     Handle handle;
 };
 
-// Something a routine can `co_await`. Except for EndOfFrame, a wait is never over in the frame it began in.
+// Something a routine can `co_await`. Except for EndOfFrame and waiting for what has already finished, a
+// wait is never over in the frame it began in.
 class [[nodiscard]] Wait : public std::suspend_always {
 public:
-    explicit Wait(std::function<bool()> isOver, bool forEndOfFrame = false)
-        : isOver(std::move(isOver)), forEndOfFrame(forEndOfFrame) {}
+    explicit Wait(std::function<bool()> isOver, bool forEndOfFrame = false, bool isOverAlready = false)
+        : isOver(std::move(isOver)), forEndOfFrame(forEndOfFrame), isOverAlready(isOverAlready) {}
 
+    bool await_ready() const noexcept { return isOverAlready; }
     void await_suspend(Routine::Handle routine);
 
 private:
     std::function<bool()> isOver;
     bool forEndOfFrame;
+    bool isOverAlready;
 };
 
 Wait NextFrame();
@@ -87,7 +90,8 @@ Wait EndOfFrame();
 // Until a load or request, anything with `IsDone()`, has finished.
 template <class Pending>
 Wait Finished(std::shared_ptr<Pending> pending) {
-    return Wait([pending = std::move(pending)] { return pending->IsDone(); });
+    const bool isDone = pending->IsDone();
+    return Wait([pending = std::move(pending)] { return pending->IsDone(); }, false, isDone);
 }
 
 }  // namespace engine

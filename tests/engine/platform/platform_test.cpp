@@ -20,7 +20,7 @@ using testing::Field;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
 
-TEST(WebRequest, AFileArrivesInTheNextFrameWhateverItsName) {
+TEST(WebRequest, AFileIsReadAtOnceWhateverItsName) {
     const support::TemporaryFolder folder;
     const std::string bytes("a\0b", 3);
     const auto file = folder.Write("100% odd #name?.bin", bytes);
@@ -28,10 +28,8 @@ TEST(WebRequest, AFileArrivesInTheNextFrameWhateverItsName) {
     const WebRequest found("file://" + file.string());
     const WebRequest missing("file://" + (folder.Path() / "missing").string());
     const WebRequest notAFile("file://" + folder.Path().string());
-    EXPECT_FALSE(found.IsDone());
-
-    MainThread::RunPosted();
     ASSERT_TRUE(found.IsDone());
+    ASSERT_TRUE(missing.IsDone());
     EXPECT_EQ(found.Error(), "");
     EXPECT_EQ(found.Text(), bytes);
     EXPECT_THAT(missing.Error(), HasSubstr("missing"));
