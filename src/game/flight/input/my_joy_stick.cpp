@@ -65,13 +65,13 @@ void MyJoyStick::Release() {
 
 void MyJoyStick::MoveTo(Vec2 offset) {
     movedPos = *m_StartPos + Vec3(offset, 0);
-    GetNode().SetLocalPosition(*movedPos);
-    UpdateVirtualAxes(*movedPos);
+    GetNode().SetLocalPosition(movedPos);
+    UpdateVirtualAxes(movedPos);
     ProcessReport(offset.x, offset.y);
 }
 
 void MyJoyStick::OnFrame() {
-    if (movedPos) GetNode().SetLocalPosition(*movedPos);
+    if (movedPos != Vec3(0)) GetNode().SetLocalPosition(movedPos);
 }
 
 void MyJoyStick::OnHidden() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/input/virtual_axis.h"
@@ -29,8 +30,9 @@ public:
     void ProcessReport(float deltaX, float deltaY) const;
 
     bool TakesDrags() const override { return true; }
-    void OnDrag(const engine::PointerEvent& event) override;
     void OnPointerUp(const engine::PointerEvent&) override { Release(); }
+    void OnDrag(const engine::PointerEvent& event) override;
+    void OnPointerDown(const engine::PointerEvent&) override {}
 
     void Load(const engine::Properties& properties) override;
     void OnShown() override { CreateVirtualAxes(); }
@@ -42,13 +44,14 @@ public:
     int MovementRadius = 75;
     std::string horizontalAxisName = "Horizontal";
     std::string verticalAxisName = "Vertical";
+    engine::Ref<engine::Node> originPosGo;  // a marker that templates may give; the knob goes by m_StartPos
 
 private:
     void MoveTo(engine::Vec2 offset);
     void Release();
 
-    std::optional<engine::Vec3> m_StartPos;
-    std::optional<engine::Vec3> movedPos;
+    std::optional<engine::Vec3> m_StartPos;  // none until the knob's first frame
+    engine::Vec3 movedPos{0};                // where the knob is held; zero holds it nowhere
     engine::VirtualAxis m_HorizontalVirtualAxis;
     engine::VirtualAxis m_VerticalVirtualAxis;
     JoyStickMoveCallback onMoveCallBack;

@@ -26,15 +26,21 @@ void PlayerMove::Load(const engine::Properties& properties) {
 }
 
 void PlayerMove::OnStart() {
+    nextTargetPos = GetNode().Position();
+    deltaMVec = engine::Vec3(0);
     playerTr = GetNode().At("Player");
 }
 
+// The step is taken along the heading of the frame before; the turn keys take effect from the next one.
 void PlayerMove::OnFrame() {
     const engine::Vec3 keys(AxisOf(Key::D, Key::A), AxisOf(Key::Up, Key::Down), 2 * AxisOf(Key::W, Key::S));
-    const engine::Vec3 deltaMVec = playerTr->Rotation() * keys * speed;
+    deltaMVec += playerTr->Rotation() * keys * speed;
     rotYVal += AxisOf(Key::Right, Key::Left) * rotSp;
     playerTr->SetEuler({0, rotYVal, 0});
-    GetNode().SetPosition(GetNode().Position() + deltaMVec * engine::Clamp01(engine::Clock::DeltaTime()));
+    nextTargetPos = GetNode().Position() + deltaMVec;
+    deltaMVec = engine::Vec3(0);
+    GetNode().SetPosition(
+        engine::Lerp(GetNode().Position(), nextTargetPos, engine::Clamp01(engine::Clock::DeltaTime())));
 }
 
 }  // namespace game

@@ -19,8 +19,10 @@ public:
     float rotSp = 0.5f;  // degrees a frame
 
 private:
+    engine::Vec3 nextTargetPos{0};  // where the node is heading this frame
+    engine::Vec3 deltaMVec{0};      // the keys' step, gathered during a frame
+    float rotYVal = 0;              // the child's heading, degrees
     engine::Ref<engine::Node> playerTr;
-    float rotYVal = 0;
 };
 
 }  // namespace game

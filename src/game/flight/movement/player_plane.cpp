@@ -15,11 +15,20 @@ const engine::ComponentType<PlayerPlane> playerPlaneType("PlayerPlane");
 constexpr engine::Vec2 topLeft{0, 1};
 constexpr engine::Vec2 messagePlace{200, -200};
 constexpr engine::Vec2 messageSize{800, 400};
+constexpr int styleFontSize = 25;
+constexpr engine::Color styleColor{1, 0, 0, 1};  // red
 
 }  // namespace
 
+void PlayerPlane::SetTarget(engine::Ref<engine::Node> tr) {
+    targetTr = std::move(tr);
+    isInited = true;
+    style = {styleFontSize, styleColor};
+}
+
+// A target that has gone leaves the node as it is.
 void PlayerPlane::OnLateFrame() {
-    if (!targetTr) return;
+    if (!isInited || !targetTr) return;
     const float fraction = engine::Clamp01(engine::Clock::DeltaTime() * rotSpeed);
     GetNode().SetRotation(engine::Nlerp(GetNode().Rotation(), targetTr->Rotation(), fraction));
 }

@@ -172,9 +172,22 @@ void PlayerRankLogic::ShowFirstTitles(size_t count) const {
     for (size_t index = 0; index < titles.size(); ++index) titles[index]->GetNode().SetActive(index < count);
 }
 
+// Without a row to go by, the racing families show two titles and the families with a third column three;
+// the others keep what their template shows.
 void PlayerRankLogic::ShowTitlesOfEmptyList() const {
-    const size_t count = ColumnsOf(curSaveType).size();
-    if (count > 0) ShowFirstTitles(count);
+    switch (curSaveType) {
+        case Cross:
+        case SimCrossSky:
+            return ShowFirstTitles(2);
+        case FightNormal:
+        case Collect:
+        case SimCrossGround:
+            ShowFirstTitles(mostColumns);
+            if (titles.size() > 2) titles[2]->SetAlignment(middleRight);
+            return;
+        default:
+            return;
+    }
 }
 
 void PlayerRankLogic::InitLan() {
@@ -196,6 +209,10 @@ void PlayerRankLogic::SetOwnTitles() {
         if (index == 0) continue;
         strs.push_back(titles[index]->GetText());
         if (columns.size() == mostColumns) titles[index]->SetAlignment(middleCentre);
+    }
+    // A scoring family's total time shows even over an empty list.
+    if (columns.size() == mostColumns && columns[1] == LanguageId::RANK_SCORES) {
+        titles[2]->GetNode().SetActive(true);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "game/core/app/event_hook.h"
 #include "game/core/constants/atlas_consts.h"
 #include "game/core/helpers/game_helper.h"
+#include "game/core/helpers/numbers.h"
 #include "game/core/ui/gui_helper.h"
 #include "game/data/config/fight_consts.h"
 #include "game/data/config/simu_ctrl_args.h"
@@ -26,8 +27,8 @@ constexpr auto flySlider = "FlyHeight/Slider";
 
 constexpr auto firstSystemWithReplay = "Android 5.0";
 
-float RoundToTenth(float value) {
-    return std::round(value * 10) / 10;
+std::string OneDecimal(float value) {
+    return fmt::format("{:.1f}", value);
 }
 
 }  // namespace
@@ -44,6 +45,7 @@ void SettingsCustomMgr::Init(Handle<PlayerSettings> settings) {
     UpdateSwitchIcons();
     InitFlyHeightUI();
     UpdateLanguage();
+    bInited = true;
 }
 
 void SettingsCustomMgr::UpdateLanguage() const {
@@ -59,6 +61,7 @@ void SettingsCustomMgr::UpdateLanguage() const {
 
 void SettingsCustomMgr::BindSwitch(std::string_view path, void (SettingsCustomMgr::*toggle)()) {
     BindClick(path, [this, toggle] {
+        if (!bInited) return;
         SimParaPanel::ParaChange();
         (this->*toggle)();
         ForAllCopies(&SettingsCustomMgr::UpdateSwitchIcons);
@@ -123,6 +126,7 @@ void SettingsCustomMgr::InitFlyHeightUI() {
     slider->SetValue(engine::InverseLerp(FightConsts::minFlyRange(), FightConsts::maxFlyRange(),
                                          settingData->flyheight()));
     slider->changed.Add(this, &SettingsCustomMgr::OnFlyHeightChange);
+    strHeight = OneDecimal(settingData->flyheight());
     ShowFlyHeight();
 }
 
@@ -131,25 +135,29 @@ void SettingsCustomMgr::OnFlyHeightChange(float fraction) {
     ForAllCopies(&SettingsCustomMgr::DoChangeFlyHeight, fraction);
 }
 
+// The factor is stored as it is shown, in tenths.
 void SettingsCustomMgr::DoChangeFlyHeight(float fraction) {
+    if (!bInited) return;
     SimParaPanel::ParaChange();
-    PlayerInfoStore::SetFlyHeight(
-        RoundToTenth(engine::Lerp(FightConsts::minFlyRange(), FightConsts::maxFlyRange(), fraction)));
+    strHeight = OneDecimal(engine::Lerp(FightConsts::minFlyRange(), FightConsts::maxFlyRange(), fraction));
+    PlayerInfoStore::SetFlyHeight(static_cast<float>(ParseNumber(strHeight)));
     ShowFlyHeight();
     GuiHelper::SetSliderVal(At(flySlider), fraction);
 }
 
 void SettingsCustomMgr::ShowFlyHeight() const {
-    SetText("FlyHeight/Text", fmt::format("x{:.1f}", settingData->flyheight()));
+    SetText("FlyHeight/Text", "x" + strHeight);
 }
 
 void SettingsCustomMgr::OnCamSliderValueChange(float fraction) {
+    if (!bInited) return;
     ForAllCopies(&SettingsCustomMgr::UpdateCamAngleUI, fraction);
 }
 
 void SettingsCustomMgr::UpdateCamAngleUI(float fraction) {
+    if (!bInited) return;
     settingData->set_camangle(maxSettingData->camAngle * fraction);
-    if (camValueText) GuiHelper::SetGUILabel(camValueText, fmt::format("{:.1f}", settingData->camangle()));
+    if (camValueText) GuiHelper::SetGUILabel(camValueText, OneDecimal(settingData->camangle()));
 }
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "game/core/ui/layout_copies.h"
 #include "game/data/handle.h"
 #include "game/data/profile/profile_fwd.h"
@@ -36,9 +38,11 @@ private:
 
     void UpdateLanguage() const;
 
+    bool bInited = false;  // the handlers wait for Init to finish, since they reach the other copies too
     Handle<PlayerSettings> settingData;
     Row<SimuCtrlArgsItem> maxSettingData;
-    engine::Ref<engine::Node> camValueText;
+    std::string strHeight;                   // the fly-height factor as shown, one decimal
+    engine::Ref<engine::Node> camValueText;  // the tab has none as yet
 };
 
 }  // namespace game
