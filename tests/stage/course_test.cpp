@@ -135,7 +135,7 @@ TEST_F(CourseTest, AGroundRaceTimesThreeLapsFromTheFirstCheckpoint) {
     EXPECT_EQ(Target(), "a_0");
 }
 
-TEST_F(CourseTest, EntriesAndLoopsOfOneLapDoNotCountInTheNext) {
+TEST_F(CourseTest, ARingKeepsItsEntryIntoTheNextLapButAPylonForgetsItsLoops) {
     StartWith("a,pylon", "pylon", StageGroundSky::Ground);
     Visit(CheckPoint(0), {{0, 0, -5}});
     HitFrame(0);
@@ -143,13 +143,15 @@ TEST_F(CourseTest, EntriesAndLoopsOfOneLapDoNotCountInTheNext) {
     Circle(1);
     ASSERT_EQ(Target(), "a_0");
 
+    // Entered before it was crashed, the ring is passed by leaving it.
     Visit(CheckPoint(0), {{0, 0, 7}});
-    EXPECT_EQ(Target(), "a_0");
-    Pass(0);
+    EXPECT_EQ(Target(), "pylon_1");
     Circle(1);
     EXPECT_EQ(Target(), "pylon_1");
     Circle(1);
     EXPECT_EQ(Target(), "a_0");
+    EXPECT_EQ(Course().GetPassedCount(), 3);
+    EXPECT_EQ(Course().GetDesCount(), 1);
 }
 
 TEST_F(CourseTest, LeavingAPylonsZoneThrowsTheLoopsAwayAndItsPillarHurts) {

@@ -3,7 +3,6 @@
 #include "engine/assets/template.h"
 #include "engine/scene/clock.h"
 #include "game/core/app/asset_manager.h"
-#include "game/core/app/audio_manager.h"
 #include "game/core/constants/layer_consts.h"
 #include "game/core/constants/tag_consts.h"
 #include "game/core/helpers/scene_helper.h"
@@ -46,7 +45,6 @@ void NpcAttackMgr::Fire() {
     startFireTime = Clock::GameTime();
     CreateBullet(firePosTr0->Position());
     CreateBullet(firePosTr1->Position());
-    if (!weaponData->atkSound.empty()) AudioManager::PlayAudioOnce(weaponData->atkSound);
 }
 
 void NpcAttackMgr::CreateBullet(const Vec3& muzzle) {

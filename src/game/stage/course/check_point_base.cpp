@@ -38,7 +38,6 @@ void CheckPointBase::Init(const Row<CheckPointDataItem>& cpData, CheckPointsMgr&
 
 void CheckPointBase::StartShow() {
     isLogicActive = true;
-    ResetCollCount();
     if (arrowTr) arrowTr->SetActive(true);
     if (!roleDataItem->initEffectId.empty()) {
         EffectPlayer::CreateNew(roleDataItem->initEffectId, GetNode().Position());
@@ -88,7 +87,10 @@ void CheckPointBase::SetSimCpDataItem(const Handle<SimDIYStageItem>& simCpData) 
 }
 
 void CheckPointBase::OnFrame() {
-    UpdateMarkState(!isLogicActive || !testVisible || testVisible->isVisibale);
+    if (!isLogicActive) return UpdateMarkState(true);
+    if (!testVisible) return;
+    isVisisble = testVisible->isVisibale;
+    UpdateMarkState(isVisisble);
 }
 
 void CheckPointBase::UpdateMarkState(bool isVisible) const {

@@ -24,7 +24,7 @@ class CheckPointBase : public engine::Component {
 public:
     virtual void Init(const Row<CheckPointDataItem>& cpData, CheckPointsMgr& mgr, int idx);
     virtual void ResetCollCount() { enteredNum = 0; }
-    // Makes it the target.
+    // Makes it the target. An entry made while it was the target before still counts.
     virtual void StartShow();
 
     virtual void OnCrash();
@@ -70,6 +70,7 @@ private:
 
     engine::Ref<CpMarkGo> uiMarkGo;
     engine::Ref<TestVisible> testVisible;
+    bool isVisisble = false;  // the probe's last answer
     engine::Ref<engine::Node> arrowTr;
     engine::Ref<engine::Node> lampGo;
 };

@@ -10,6 +10,7 @@ void CrossCheckPoint::OnExit() {
     if (!isLogicActive || enteredNum == 0) return;
     enteredNum = 0;
     OnPass();
+    OnDie();  // the pass has made it inactive, so this reports no crash
 }
 
 }  // namespace game

@@ -18,20 +18,31 @@ void RotateCheckPoint::Init(const Row<CheckPointDataItem>& cpData, CheckPointsMg
     }
 }
 
+// The loops of an earlier lap are forgotten: they stand at the full count, which more loops would overshoot.
 void RotateCheckPoint::StartShow() {
     CheckPointBase::StartShow();
-    enterNum = exitNum = 0;
+    ResetLoops();
     if (zone) zone->StartDetect();
 }
 
+void RotateCheckPoint::ResetLoops() {
+    checkNum = enterNum = exitNum = 0;
+}
+
 void RotateCheckPoint::OnEnter() {
-    if (isLogicActive && isTriggered) ++enterNum;
+    if (!isLogicActive || !isTriggered) return;
+    ++enterNum;
+    ++checkNum;
 }
 
 void RotateCheckPoint::OnExit() {
     if (!isLogicActive || !isTriggered) return;
     ++exitNum;
-    if (exitNum == enterNum && exitNum == Data().rotateCnt) OnPass();
+    --checkNum;
+    if (checkNum == 0 && exitNum == enterNum && exitNum == Data().rotateCnt) {
+        OnPass();
+        OnDie();  // the pass has made it inactive, so this reports no crash
+    }
 }
 
 void RotateCheckPoint::OnEnterTrigger() {
@@ -41,7 +52,7 @@ void RotateCheckPoint::OnEnterTrigger() {
 void RotateCheckPoint::OnExitTrigger() {
     if (!isLogicActive) return;
     isTriggered = false;
-    enterNum = exitNum = 0;
+    ResetLoops();
 }
 
 }  // namespace game

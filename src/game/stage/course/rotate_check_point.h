@@ -19,8 +19,11 @@ public:
     void OnExitTrigger();
 
 private:
+    void ResetLoops();
+
     engine::Ref<ContactTrigger> zone;
     bool isTriggered = false;  // the craft is inside the zone
+    int checkNum = 0;          // entries less exits
     int enterNum = 0;
     int exitNum = 0;
 };

@@ -3,7 +3,6 @@
 #include "engine/physics/collider.h"
 #include "engine/scene/clock.h"
 #include "engine/scene/node.h"
-#include "game/core/app/audio_manager.h"
 #include "game/core/constants/tag_consts.h"
 #include "game/stage/combat/npc.h"
 #include "game/stage/combat/weapon_base.h"
@@ -61,15 +60,9 @@ void Bullet::OnHit(Node& /*other*/) {
     DestroySelf();
 }
 
-void Bullet::PlayHitSound() const {
-    if (!bulletData->diesoundID.empty()) AudioManager::PlayAudioOnce(bulletData->diesoundID);
-}
-
 void Bullet::HurtIfDrone(Node& other) const {
     const Ref<Npc> drone = other.Tag() == TagConsts::npcTag ? other.Get<Npc>() : nullptr;
-    if (!drone) return;
-    PlayHitSound();
-    drone->OnBeAttack(weaponData->attackPoint);
+    if (drone) drone->OnBeAttack(weaponData->attackPoint);
 }
 
 void Bullet::DestroySelf() {

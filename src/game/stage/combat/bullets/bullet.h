@@ -32,7 +32,6 @@ protected:
 
     bool IsStopped() const { return stop; }
     void FlyAhead(float speed);
-    void PlayHitSound() const;
     void HurtIfDrone(engine::Node& other) const;
 
     Row<WeaponDataItem> weaponData;

@@ -12,7 +12,6 @@ void NpcBullet::OnHit(engine::Node& other) {
     NormalBullet::OnHit(other);
     const auto craft = FightManager::GetMainRole();
     if (!craft || other.Tag() != TagConsts::playerTag) return;
-    PlayHitSound();
     FightUIMgr::OnMainRoleBeAttack(FightManager::GetUIPosFromWorldPos(GetNode().Position()));
     craft->OnBeAttack(weaponData->attackPoint);
 }
