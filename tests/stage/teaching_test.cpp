@@ -51,7 +51,7 @@ TEST_F(TeachingTest, TheTakeOffLessonIsFlownToItsEndAndCanBeTakenAgain) {
     RunUntilShown(sentence);
     const std::string welcome = Label(sentence);
     RunUntilShown("TeachingUI/CurHeightText", 40);
-    EXPECT_EQ(Label("TeachingUI/CurHeightText"), "3.0m");
+    EXPECT_EQ(Label("TeachingUI/CurHeightText"), "3m");
     EXPECT_EQ(Label("RemoteTeaching/AddContent/content"), "Take off and climb to 3 m");
 
     DoTask("10_Climb", 0.6f);

@@ -193,8 +193,11 @@ Routine TeachingPanel::ShowTipsAfterSlide(Step step) {
     }
 }
 
+// One tip tells the step's whole description; several share out its ids, and show only when there is one for
+// each of them.
 void TeachingPanel::ShowTips(const Step& step) {
     const auto numbers = StringHelper::GetInfoListBySymbol(step->tipsId, ',');
+    if (numbers.size() == 1) return EffectShow(ParseInt(numbers[0]), step->descId);
     const auto descIds = StringHelper::GetInfoListBySymbol(step->descId, ',');
     if (numbers.size() != descIds.size()) return;
     for (size_t i = 0; i < numbers.size(); ++i) EffectShow(ParseInt(numbers[i]), descIds[i]);
@@ -237,7 +240,7 @@ void TeachingPanel::OnFrame() {
     const float toClimb = limitHeight - FightManager::GetPlayerCurRealHeight();
     isCount = toClimb > 0;
     heightText->SetActive(isCount);
-    SetText("CurHeightText", fmt::format("{:.1f}m", toClimb));
+    SetText("CurHeightText", fmt::format("{}m", toClimb));
 }
 
 // --- Buttons
