@@ -1,5 +1,7 @@
 #include "game/stage/teaching/teaching_panel.h"
 
+#include <cmath>
+
 #include <fmt/format.h>
 
 #include "engine/tween/node_tweens.h"
@@ -35,6 +37,8 @@ constexpr float asideX = 350;
 constexpr float asideScale = 0.5f;
 constexpr float slideSeconds = 0.5f;
 constexpr float scaleSeconds = 0.6f;
+
+constexpr float centimetresPerMetre = 100;
 
 }  // namespace
 
@@ -240,7 +244,9 @@ void TeachingPanel::OnFrame() {
     const float toClimb = limitHeight - FightManager::GetPlayerCurRealHeight();
     isCount = toClimb > 0;
     heightText->SetActive(isCount);
-    SetText("CurHeightText", fmt::format("{}m", toClimb));
+    // The drone gives its height in centimetres; the rounding keeps the float's noise off the screen.
+    const float shown = std::round(toClimb * centimetresPerMetre) / centimetresPerMetre;
+    SetText("CurHeightText", fmt::format("{}m", shown));
 }
 
 // --- Buttons
