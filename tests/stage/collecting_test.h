@@ -29,6 +29,7 @@ protected:
             ["last",    "gift",          1,    "600,100,0,0",  0, "",      0, "",               0, 0],
             ["timed",   "gift_timed",    100,  "0,100,300,0",  0, "",      0, "",               4, 1],
             ["mother",  "gift_surprise", 20,   "0,100,600,0",  1, "timed", 0, "",               0, 0],
+            ["twins",   "gift_surprise", 20,   "0,100,900,0",  1, "small,big", 0, "",           0, 0],
             ["swing",   "gift_flying",   1,    "0,300,0,0",    0, "",      1, "100,300,0",      0, 0],
             ["wheel",   "gift_gem",      1,    "50,600,70,0",  0, "",      2, "0,600,70,50",    0, 0])");
         FillTable(MissionDataMgr::InitData, fmt::format(R"(["gifts{}", 0, "", 4, "{}"])", stageId, giftIds));

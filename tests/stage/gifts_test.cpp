@@ -43,6 +43,14 @@ TEST_F(GiftsTest, AReleasedGiftKeepsTheStageGoingAndExpiresUncountedEvenInAPause
     EXPECT_EQ(PlayerInfoStore::TotalCollectItem(), 1);
 }
 
+TEST_F(GiftsTest, ReleasedGiftsAreNumberedByTheGiftsInPlayAsEachJoins) {
+    StartWith("twins,last");
+    MoveCraftTo(Find("GiftRoot/twins_0")->Position());
+    EXPECT_TRUE(Find("GiftRoot/small_2"));
+    EXPECT_TRUE(Find("GiftRoot/big_4"));
+    EXPECT_EQ(Gifts().Gifts().size(), 3);
+}
+
 TEST_F(GiftsTest, AGiftTakenAtTheLastMomentDoesNotExpireAsWell) {
     StartWith("timed,last");
     RunSeconds(3.5);

@@ -51,7 +51,11 @@ TEST_F(TeachingTest, TheTakeOffLessonIsFlownToItsEndAndCanBeTakenAgain) {
     RunUntilShown(sentence);
     const std::string welcome = Label(sentence);
     RunUntilShown("TeachingUI/CurHeightText", 40);
-    EXPECT_EQ(Label("TeachingUI/CurHeightText"), "3.0m");
+    EXPECT_EQ(Label("TeachingUI/CurHeightText"), "3m");
+    drone.SetSticks({.climb = 0.6f});
+    RunUntil([&] { return FightManager::GetPlayerCurRealHeight() > 1.2f; }, 10, "a climb");
+    EXPECT_THAT(Label("TeachingUI/CurHeightText"), testing::MatchesRegex(R"(1\.[0-9]{0,2}m)"));
+    drone.SetSticks({});
     EXPECT_EQ(Label("RemoteTeaching/AddContent/content"), "Take off and climb to 3 m");
 
     DoTask("10_Climb", 0.6f);

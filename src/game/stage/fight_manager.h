@@ -211,6 +211,7 @@ private:
     Row<GuideDataItem> curGuideData;
     bool teachForward = false;
     bool teachLeft = false;
+    bool canCheckMove = false;
     Vec3 moveStartPos{};
     Vec3 moveForward{};
 };

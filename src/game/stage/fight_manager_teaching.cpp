@@ -33,10 +33,12 @@ void FightManager::StartTeaching(const Row<GuideDataItem>& guideItem) {
 void FightManager::StartMoveCheck(const Vec3& direction) {
     moveStartPos = playerTr->Position();
     moveForward = direction;
+    canCheckMove = true;
 }
 
 void FightManager::OnFrame() {
     if (!curGuideData || !FightConsts::IsTeachingMode(curPlayMode) || !IsGuideStepDone()) return;
+    canCheckMove = false;
     curGuideData = nullptr;
     TeachingPanel::GoNext();
 }
@@ -47,7 +49,8 @@ bool FightManager::IsGuideStepDone() const {
             return mainRole->GetRealHeight() >= MetresOf(*curGuideData);
         case GuideEvent::GuideRightShowFowardBack:
         case GuideEvent::GuideRightShowLeftRight:
-            return glm::dot(playerTr->Position() - moveStartPos, moveForward) > MetresOf(*curGuideData);
+            return canCheckMove &&
+                   glm::dot(playerTr->Position() - moveStartPos, moveForward) > MetresOf(*curGuideData);
         case GuideEvent::GuideRightShowFall:
             return mainRole->GetRealHeight() <= mainRole->GetOriginHeight();
         default:

@@ -35,20 +35,24 @@ void GiftMgr::ReInit() {
 }
 
 void GiftMgr::DoCreateGifts() {
-    AppendGifts(giftMissionData->gameSettings);
+    const auto ids = StringHelper::GetInfoList(giftMissionData->gameSettings);
+    for (size_t position = 0; position < ids.size(); ++position) {
+        AppendGift(ids[position], static_cast<int>(position));
+    }
     gotGiftCount = 0;
     timeCountStarted = false;
 }
 
+// A released gift's number adds the gifts in play when it joins them, the ones released before it included.
 void GiftMgr::CreateEmittedGifts(const std::string& ids) {
-    AppendGifts(ids);
+    const auto emitted = StringHelper::GetInfoList(ids);
+    for (size_t position = 0; position < emitted.size(); ++position) {
+        AppendGift(emitted[position], static_cast<int>(position + giftList.size()));
+    }
 }
 
-void GiftMgr::AppendGifts(const std::string& ids) {
-    int idx = static_cast<int>(giftList.size());
-    for (const std::string& id : StringHelper::GetInfoList(ids)) {
-        if (Ref<GiftObject> gift = CreateNewGiftObj(id, idx++)) giftList.push_back(std::move(gift));
-    }
+void GiftMgr::AppendGift(const std::string& giftId, int idx) {
+    if (Ref<GiftObject> gift = CreateNewGiftObj(giftId, idx)) giftList.push_back(std::move(gift));
 }
 
 Ref<GiftObject> GiftMgr::CreateNewGiftObj(const std::string& giftId, int idx) {

@@ -33,7 +33,7 @@ public:
 
 private:
     void DoCreateGifts();
-    void AppendGifts(const std::string& ids);
+    void AppendGift(const std::string& giftId, int idx);
     engine::Ref<GiftObject> CreateNewGiftObj(const std::string& giftId, int idx);
     void ClearGiftList();
 

@@ -1,5 +1,7 @@
 #include "game/stage/teaching/teaching_panel.h"
 
+#include <cmath>
+
 #include <fmt/format.h>
 
 #include "engine/tween/node_tweens.h"
@@ -35,6 +37,8 @@ constexpr float asideX = 350;
 constexpr float asideScale = 0.5f;
 constexpr float slideSeconds = 0.5f;
 constexpr float scaleSeconds = 0.6f;
+
+constexpr float centimetresPerMetre = 100;
 
 }  // namespace
 
@@ -193,8 +197,11 @@ Routine TeachingPanel::ShowTipsAfterSlide(Step step) {
     }
 }
 
+// One tip tells the step's whole description; several share out its ids, and show only when there is one for
+// each of them.
 void TeachingPanel::ShowTips(const Step& step) {
     const auto numbers = StringHelper::GetInfoListBySymbol(step->tipsId, ',');
+    if (numbers.size() == 1) return EffectShow(ParseInt(numbers[0]), step->descId);
     const auto descIds = StringHelper::GetInfoListBySymbol(step->descId, ',');
     if (numbers.size() != descIds.size()) return;
     for (size_t i = 0; i < numbers.size(); ++i) EffectShow(ParseInt(numbers[i]), descIds[i]);
@@ -237,7 +244,9 @@ void TeachingPanel::OnFrame() {
     const float toClimb = limitHeight - FightManager::GetPlayerCurRealHeight();
     isCount = toClimb > 0;
     heightText->SetActive(isCount);
-    SetText("CurHeightText", fmt::format("{:.1f}m", toClimb));
+    // The drone gives its height in centimetres; the rounding keeps the float's noise off the screen.
+    const float shown = std::round(toClimb * centimetresPerMetre) / centimetresPerMetre;
+    SetText("CurHeightText", fmt::format("{}m", shown));
 }
 
 // --- Buttons
