@@ -118,8 +118,7 @@ void FightUILogic::InitStageMark() {
     if (isLesson && !curStageData->isDiy) {
         stageMarkMgr = StageMarkMgr::AddTo(mark, logicType, FightConsts::GetTeachingDes(curPlayMode));
     } else if (UseAtReady(mark, IsContest(curPlayMode) && !curStageData->isDiy)) {
-        const std::string goals = StringHelper::LineFeedStr(
-            StringHelper::SpaceAfterNumbers(StageInfo(curStageData).stageDescription));
+        const std::string goals = StringHelper::LineFeedStr(StageInfo(curStageData).stageDescription);
         stageMarkMgr = StageMarkMgr::AddTo(mark, logicType, goals);
     }
 }
