@@ -62,6 +62,8 @@ TEST(StringHelper, ReadsAndWritesListsAndVectors) {
     EXPECT_THAT(StringHelper::GetInfoList("a,, b,"), ElementsAre("a", "", " b", ""));
     EXPECT_THAT(StringHelper::GetInfoList(""), IsEmpty());
     EXPECT_EQ(StringHelper::LineFeedStr("a,b"), "a\nb");
+    EXPECT_EQ(StringHelper::SpaceAfterNumbers("1.Under 2.5 s,12.Go,3. Fly\n4.5 m,x.y"),
+              "1. Under 2.5 s,12. Go,3. Fly\n4.5 m,x.y");
     EXPECT_EQ(StringHelper::GetVector3FromStr("1, 2, 3, 4"), glm::vec3(1, 2, 3));
     EXPECT_EQ(StringHelper::GetVector2FromStr("5"), glm::vec2(0));
     EXPECT_EQ(StringHelper::GetStringFromVec3({1, 0.00001f, -2.25f}), "1,1E-05,-2.25");

@@ -122,7 +122,7 @@ TEST_F(ButtonsTest, TheHeavyWeaponFiresOncePerCoolingDownAndByItselfOnlyWithoutA
 
 TEST_F(ButtonsTest, TheGoalsHideByThemselvesAndThenFollowTheirButton) {
     Fly(collecting);
-    EXPECT_THAT(Reading("MarkInfo/Msg/Content"), testing::MatchesRegex("1.Score more than [0-9]+"));
+    EXPECT_THAT(Reading("MarkInfo/Msg/Content"), testing::MatchesRegex("1\\. Score more than [0-9]+"));
     RunSeconds(2.6);
     for (const bool isShown : {false, true, false}) {
         EXPECT_EQ(Has("MarkInfo/Msg"), isShown);

@@ -54,6 +54,14 @@ TEST_F(UiDrawingTest, MasksCutByRectangleAndBySprite) {
     ExpectColors({{{-155, 45}, red}});
 }
 
+TEST_F(UiDrawingTest, MasksCutModelsToo) {
+    Show(R"(<Node name="Window"><Rect size="100,100"/><Mask/>
+                <Node name="Big" scale="300"><MeshRenderer lit="false"><Box color="#f00"/></MeshRenderer></Node></Node>
+            <Node name="After" position="200,0" scale="60"><MeshRenderer lit="false"><Box color="#0f0"/></MeshRenderer>
+            </Node>)");
+    ExpectColors({{{40, 40}, red}, {{70, 0}, black}, {{0, -70}, black}, {{200, 25}, green}});
+}
+
 TEST_F(UiDrawingTest, FillsShowTheirShare) {
     Show(R"(<Node name="Bar"><Rect at="-200,0" size="100,100"/><Image fill="down" amount="0.25"/></Node>
             <Node name="Dial"><Rect size="100,100"/><Image fill="clockwise" amount="0"/></Node>)");

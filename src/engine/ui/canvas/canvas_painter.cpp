@@ -33,7 +33,7 @@ void CanvasPainter::Visit(const Node& node, float alpha, const Clip* clip) {
     if (parts.group) alpha *= parts.group->Alpha();
 
     const bool visible = alpha >= faintestAlpha;
-    if (parts.renderer) AddModels(node, visible);
+    if (parts.renderer) AddModels(node, visible, clip);
     if (parts.graphic && parts.rect && visible) AddGraphic(node, parts, alpha, clip);
     if (!parts.mask) return VisitChildren(node, alpha, clip);
 
@@ -41,6 +41,7 @@ void CanvasPainter::Visit(const Node& node, float alpha, const Clip* clip) {
     if (toScreen.IsFlat()) return;
     const Clip inner{clip, toScreen.Inverse(), Rect::AreaOf(&node), parts.mask->GetSprite().get()};
     VisitChildren(node, alpha, &inner);
+    if (modelsClip == &inner) DrawModels();  // while the mask still exists
 }
 
 void CanvasPainter::VisitChildren(const Node& node, float alpha, const Clip* clip) {
@@ -83,12 +84,15 @@ void CanvasPainter::AddGraphic(const Node& node, const NodeParts& parts, float a
     }
 }
 
-void CanvasPainter::AddModels(const Node& node, bool visible) {
+void CanvasPainter::AddModels(const Node& node, bool visible, const Clip* clip) {
     for (const auto& component : node.ComponentList()) {
         auto* model = dynamic_cast<Renderer*>(component.get());
         if (!model || !model->IsRunning() || model->GetKind() == Renderer::Kind::Flat) continue;
         model->drawnByOwner = true;
-        if (visible) models.push_back(model);
+        if (!visible) continue;
+        if (clip != modelsClip) DrawModels();
+        modelsClip = clip;
+        models.push_back(model);
     }
 }
 
@@ -100,7 +104,19 @@ void CanvasPainter::DrawGraphics() {
 void CanvasPainter::DrawModels() {
     if (models.empty()) return;
     DrawGraphics();
+    const Clip* clip = std::exchange(modelsClip, nullptr);
+    if (!clip) return pass.DrawModels(std::exchange(models, {}));
+
+    // Models are cut to the upright rectangle that holds their masks' overlap.
+    Area inPixels = Area::Everything();
+    for (const Clip* mask = clip; mask; mask = mask->outer) {
+        inPixels = inPixels.Within(mask->fromPixels.Inverse().Apply(mask->area));
+    }
+    const Mat4 pixelsToWorld = glm::inverse(worldToScreen);
+    const auto toWorld = [&](Vec2 pixel) { return Vec3(pixelsToWorld * Vec4(pixel, 0, 1)); };
+    pass.SetClip(toWorld(inPixels.min), toWorld(inPixels.max));
     pass.DrawModels(std::exchange(models, {}));
+    pass.ClearClip();
 }
 
 Placement CanvasPainter::ToScreen(const Node& node) const {

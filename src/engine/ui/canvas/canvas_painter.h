@@ -19,7 +19,7 @@ private:
     void Visit(const Node& node, float alpha, const Clip* clip);
     void VisitChildren(const Node& node, float alpha, const Clip* clip);
     void AddGraphic(const Node& node, const NodeParts& parts, float alpha, const Clip* clip);
-    void AddModels(const Node& node, bool visible);
+    void AddModels(const Node& node, bool visible, const Clip* clip);
     void DrawGraphics();
     void DrawModels();
     Placement ToScreen(const Node& node) const;
@@ -28,7 +28,8 @@ private:
     DrawList& list;
     Mat4 worldToScreen;
     float pixelsPerUnit;
-    std::vector<Renderer*> models;  // met since the last graphic; they share a depth buffer
+    std::vector<Renderer*> models;     // met since the last graphic; they share a depth buffer
+    const Clip* modelsClip = nullptr;  // the masks around them
     int batches = 0;
 };
 

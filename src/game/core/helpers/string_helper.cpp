@@ -63,6 +63,20 @@ std::string StringHelper::LineFeedStr(std::string_view temp) {
     return lines;
 }
 
+std::string StringHelper::SpaceAfterNumbers(std::string_view text) {
+    const auto isDigit = [](char letter) { return letter >= '0' && letter <= '9'; };
+    std::string spaced;
+    bool atLineStart = true;
+    for (size_t i = 0; i < text.size(); ++i) {
+        spaced += text[i];
+        if (atLineStart && isDigit(text[i])) continue;
+        const bool numbered = text[i] == '.' && i > 0 && isDigit(text[i - 1]) && atLineStart;
+        if (numbered && i + 1 < text.size() && text[i + 1] != ' ' && !isDigit(text[i + 1])) spaced += ' ';
+        atLineStart = text[i] == ',' || text[i] == '\n';
+    }
+    return spaced;
+}
+
 std::string StringHelper::GetFirstCharToLower(std::string_view str) {
     std::string text(str);
     if (!text.empty()) text.front() = ToLower(text.front());

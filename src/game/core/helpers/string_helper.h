@@ -25,6 +25,9 @@ public:
 
     // Breaks a description into lines at its commas.
     static std::string LineFeedStr(std::string_view temp);
+    // The tables number their conditions "1.Finish ...,2.Score ..."; for the eye this puts a space after
+    // each line's number. A decimal such as "2.5" is left alone.
+    static std::string SpaceAfterNumbers(std::string_view text);
     static std::string GetFirstCharToLower(std::string_view str);
     static std::string_view Trim(std::string_view text);
     static bool EqualsIgnoringCase(std::string_view a, std::string_view b);

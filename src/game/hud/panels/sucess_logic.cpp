@@ -95,7 +95,8 @@ void SucessLogic::initSet() {
 }
 
 void SucessLogic::SetDesContent(const std::vector<int>& doneList) {
-    const auto conditions = StringHelper::GetInfoList(stageInfo.starDescription);
+    const auto conditions =
+        StringHelper::GetInfoList(StringHelper::SpaceAfterNumbers(stageInfo.starDescription));
     const size_t count = std::min({conditions.size(), doneList.size(), SuccessPanelAni::starCount});
     for (size_t i = 0; i < count; ++i) {
         const auto row = At(fmt::format("effectInfo/Done{}", i + 1));

@@ -128,11 +128,13 @@ void StageInfoMgr::ShowDescriptions() {
     for (const char* part : {"Content/Normal", goalBlock, starBlock}) At(part)->SetActive(!isFreeFlight);
     At(freeBlock)->SetActive(isFreeFlight);
 
-    const std::string goal = StringHelper::LineFeedStr(stageInfo.stageDescription);
+    const std::string goal =
+        StringHelper::LineFeedStr(StringHelper::SpaceAfterNumbers(stageInfo.stageDescription));
     SetText(goalBlock, isFreeFlight ? LanguageId::SIM_SCENE : LanguageId::STAGE_SELECT_STAGEDESCRIPTION);
     SetButtonText(goalBlock, goal);
     SetButtonText(freeBlock, goal);
-    SetButtonText(starBlock, StringHelper::LineFeedStr(stageInfo.starDescription));
+    SetButtonText(starBlock,
+                  StringHelper::LineFeedStr(StringHelper::SpaceAfterNumbers(stageInfo.starDescription)));
 
     const std::string& range = Stage()->flyRange;
     At(rangeBlock)->SetActive(!range.empty());
