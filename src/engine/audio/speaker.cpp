@@ -15,8 +15,7 @@ constexpr std::chrono::milliseconds feedInterval{15};
 // The default sound device, ready for OpenAL calls for as long as this lives.
 class Device {
 public:
-    Device()
-        : device(alcOpenDevice(nullptr)), context(device ? alcCreateContext(device, attributes) : nullptr) {
+    Device() : device(alcOpenDevice(nullptr)), context(device ? alcCreateContext(device, nullptr) : nullptr) {
         if (context) alcMakeContextCurrent(context);
     }
     Device(const Device&) = delete;
@@ -31,10 +30,6 @@ public:
     bool IsOpen() const { return context != nullptr; }
 
 private:
-    // Room for more voices than a busy fight plays at once. Each costs mixing buffers, so the library's
-    // default of 256 would take megabytes that are never used.
-    static constexpr ALCint attributes[] = {ALC_MONO_SOURCES, 48, ALC_STEREO_SOURCES, 16, 0};
-
     ALCdevice* device;
     ALCcontext* context;
 };
