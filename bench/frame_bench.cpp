@@ -2,6 +2,9 @@
 // and the 99th percentile in milliseconds, and the median as a multiple of the floor. The floor is the least
 // that any frame of a flight can cost: one video frame uploaded and drawn.
 //
+// A real-control flight is drawn from its start, so that a single slow frame at a first shot, explosion,
+// gift or glyph is seen: when one took more than twice the median, it is told on the standard error.
+//
 // Usage: norvane-bench [case...]
 
 #include <chrono>
@@ -14,6 +17,7 @@
 #include "engine/render/gpu/render_texture.h"
 #include "engine/render/material.h"
 #include "engine/render/render_pass.h"
+#include "engine/scene/clock.h"
 #include "game/flight/link/video_stream.h"
 #include "support/autopilot/autopilot.h"
 #include "support/menu_walker.h"
@@ -30,17 +34,25 @@ constexpr int settlingFrames = 8;  // the first ones upload what a player's load
 
 using Frame = std::function<double()>;  // runs one and answers its seconds
 
+// The frames before the measured ones, which only a single slow one would matter in.
+struct Lead {
+    double slowest = 0;
+    double atSeconds = 0;
+};
+
 struct Case {
     std::string name;
-    std::function<Frame(Driver&)> prepare;
+    std::function<Frame(Driver&, Lead&)> prepare;
 };
 
 struct Timing {
     double median = 0;
     double p99 = 0;
+    double slowest = 0;           // of all the frames drawn, those before the measured ones included
+    double slowestAtSeconds = 0;  // of game time
 };
 
-Frame Floor(Driver& driver) {
+Frame Floor(Driver& driver, Lead&) {
     driver.EnableDrawing();
     const auto video = std::make_shared<engine::Texture>(VideoStream::VIDEO_WIDTH, VideoStream::VIDEO_HEIGHT);
     return [video, pixels = Bytes(VideoStream::VIDEO_BUFF_SIZE, 0xFF)] {
@@ -52,7 +64,7 @@ Frame Floor(Driver& driver) {
     };
 }
 
-Frame Menu(Driver& driver) {
+Frame Menu(Driver& driver, Lead&) {
     support::StartToMenu(driver);
     support::OpenEntrance(driver, EntranceType::Cross);
     driver.EnableDrawing();
@@ -61,14 +73,33 @@ Frame Menu(Driver& driver) {
 
 enum class View { Normal, Goggle, None };
 
-// Measures from `startSeconds` into the stage, where it is busiest.
-Case Flight(std::string name, const std::string& stageId, double startSeconds, View view = View::Normal) {
-    const auto prepare = [=](Driver& driver) -> Frame {
+// Flies the first `seconds` of a stage; drawn, it notes the slowest of its frames after the first few.
+void FlyLead(Driver& driver, support::Autopilot& pilot, double seconds, bool drawn, Lead& lead) {
+    if (!drawn) return pilot.FlyFor(seconds);
+    driver.EnableDrawing();
+    int frames = 0;
+    auto last = std::chrono::steady_clock::now();
+    const double end = engine::Clock::GameTime() + seconds;
+    pilot.FlyUntil([&] {
+        const auto now = std::chrono::steady_clock::now();
+        const double frameSeconds = std::chrono::duration<double>(now - std::exchange(last, now)).count();
+        if (++frames > settlingFrames && frameSeconds > lead.slowest) {
+            lead = {frameSeconds, engine::Clock::GameTime()};
+        }
+        return engine::Clock::GameTime() >= end;
+    });
+}
+
+// Measures from `startSeconds` into the stage, where it is busiest. Drawing what comes before takes time,
+// and is worth it where the firsts of a stage are.
+Case Flight(std::string name, const std::string& stageId, double startSeconds, View view = View::Normal,
+            bool drawnFromStart = false) {
+    const auto prepare = [=](Driver& driver, Lead& lead) -> Frame {
         support::StartToMenu(driver);
         support::SwitchLayout(driver, view == View::Goggle);
         support::StartStage(driver, stageId);
         const auto pilot = std::make_shared<support::Autopilot>(driver);
-        pilot->FlyFor(startSeconds);
+        FlyLead(driver, *pilot, startSeconds, drawnFromStart, lead);
         if (view != View::None) driver.EnableDrawing();
         return [&driver, pilot] {
             pilot->Steer();
@@ -78,12 +109,15 @@ Case Flight(std::string name, const std::string& stageId, double startSeconds, V
     return {std::move(name), prepare};
 }
 
-Timing Measure(const Frame& frame) {
+Timing Measure(const Frame& frame, const Lead& lead) {
     for (int i = 0; i < settlingFrames; ++i) frame();
     std::vector<double> milliseconds(measuredFrames);
     for (double& time : milliseconds) time = frame() * 1000;
     std::ranges::sort(milliseconds);
-    return {milliseconds[measuredFrames / 2], milliseconds[measuredFrames * 99 / 100]};
+    const bool leadIsSlower = lead.slowest * 1000 > milliseconds.back();
+    return {milliseconds[measuredFrames / 2], milliseconds[measuredFrames * 99 / 100],
+            leadIsSlower ? lead.slowest * 1000 : milliseconds.back(),
+            leadIsSlower ? lead.atSeconds : engine::Clock::GameTime()};
 }
 
 std::optional<Timing> Run(const Case& benchCase) {
@@ -91,7 +125,9 @@ std::optional<Timing> Run(const Case& benchCase) {
         mmap(nullptr, sizeof(Timing), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
     const bool ran = support::RunInOwnProcess([&] {
         Driver driver;
-        *result = Measure(benchCase.prepare(driver));
+        Lead lead;
+        const Frame frame = benchCase.prepare(driver, lead);
+        *result = Measure(frame, lead);
         return true;
     });
     return ran ? std::optional(*result) : std::nullopt;
@@ -103,9 +139,9 @@ int main(int argc, char** argv) {
     const std::set<std::string> wanted(argv + 1, argv + argc);
     const Case cases[] = {{"floor", Floor},
                           {"menu", Menu},
-                          Flight("race", "11009", 4),
-                          Flight("collect", "12009", 4),
-                          Flight("fight", "13008", 10),
+                          Flight("race", "11009", 4, View::Normal, true),
+                          Flight("collect", "12009", 4, View::Normal, true),
+                          Flight("fight", "13008", 10, View::Normal, true),
                           Flight("fight-goggle", "13008", 10, View::Goggle),
                           Flight("dibai", "21006", 8),
                           Flight("feixu", "21005", 8),
@@ -123,5 +159,10 @@ int main(int argc, char** argv) {
         if (floor == 0) floor = timing->median;
         fmt::print("{:<13}{:7.2f}{:7.2f}{:7.2f}\n", benchCase.name, timing->median, timing->p99,
                    timing->median / floor);
+        if (timing->slowest > 2 * timing->median) {
+            fmt::print(stderr, "norvane-bench: in {} a frame took {:.2f} ms, at {:.1f} s of game time\n",
+                       benchCase.name, timing->slowest, timing->slowestAtSeconds);
+        }
+        std::fflush(stdout);
     }
 }
