@@ -50,7 +50,7 @@ protected:
     }
 
     static Ref<Node> TargetAt(const Vec3& offset) {
-        const auto target = Node::Create("Target");
+        auto target = Node::Create("Target");
         target->SetPosition(Ahead(offset));
         return target;
     }
