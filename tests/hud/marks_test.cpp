@@ -7,11 +7,6 @@
 namespace game {
 namespace {
 
-using engine::Node;
-using engine::Ref;
-using engine::Vec2;
-using engine::Vec3;
-
 // Runs in the normal layout, and with `true` in the goggles.
 class MarksTest : public HudTest, public testing::WithParamInterface<bool> {
 protected:
