@@ -45,6 +45,7 @@ void Watch(const std::string& url, std::chrono::seconds duration) {
 
 void Report(const NetworkCamera& camera, const peers::CardFormat& format) {
     std::vector<double> ages;
+    ages.reserve(arrivals.size());
     for (const auto& [number, time] : arrivals) ages.push_back(Milliseconds(time - camera.TakenAt(number)));
     const auto tenth = static_cast<std::ptrdiff_t>(ages.size() / 10);
     const int first = arrivals.front().number;
@@ -62,7 +63,7 @@ void Report(const NetworkCamera& camera, const peers::CardFormat& format) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     int seconds = 20;
     bool overUdp = false;
     CLI::App app(
@@ -82,4 +83,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     Report(camera, format);
+    return 0;
+} catch (const std::exception& error) {
+    fmt::print(stderr, "error: {}\n", error.what());
+    return 1;
 }

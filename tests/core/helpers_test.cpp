@@ -10,9 +10,6 @@
 namespace game {
 namespace {
 
-using engine::Node;
-using engine::Vec2;
-using engine::Vec3;
 using testing::ElementsAre;
 using Helpers = support::GameTest;
 

@@ -13,11 +13,6 @@
 namespace game {
 namespace {
 
-using engine::Node;
-using engine::Ref;
-using engine::Vec2;
-using engine::Vec3;
-
 struct SampleLogic : CopyLogic<SampleLogic> {
     void Init() {}
 };

@@ -97,7 +97,7 @@ protected:
     }
 
     // Groups of numbers, separated by semicolons, each of one of the given lengths.
-    void HoldsNumbers(const std::string& text, std::set<std::size_t> lengths) const {
+    void HoldsNumbers(const std::string& text, const std::set<std::size_t>& lengths) const {
         Require(!text.empty() || lengths.contains(0), "numbers are needed");
         for (const std::string& group : StringHelper::GetInfoListBySymbol(text, ';')) {
             const auto fields = StringHelper::GetInfoList(group);

@@ -13,10 +13,6 @@
 namespace game {
 namespace {
 
-using engine::Node;
-using engine::Ref;
-using engine::Vec3;
-
 constexpr float hoverStick = 0.37f * 2 - 1;
 
 TEST(PidLoop, IntegratesThePreviousErrorAndDifferentiatesNothing) {

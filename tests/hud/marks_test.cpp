@@ -7,11 +7,6 @@
 namespace game {
 namespace {
 
-using engine::Node;
-using engine::Ref;
-using engine::Vec2;
-using engine::Vec3;
-
 // Runs in the normal layout, and with `true` in the goggles.
 class MarksTest : public HudTest, public testing::WithParamInterface<bool> {
 protected:
@@ -50,7 +45,7 @@ protected:
     }
 
     static Ref<Node> TargetAt(const Vec3& offset) {
-        const auto target = Node::Create("Target");
+        auto target = Node::Create("Target");
         target->SetPosition(Ahead(offset));
         return target;
     }

@@ -9,11 +9,6 @@
 namespace game {
 namespace {
 
-using engine::Node;
-using engine::Ref;
-using engine::Vec2;
-using engine::Vec3;
-
 class MinimapTest : public HudTest {
 protected:
     static qm_MiniMap& Map() { return *HudMiniMapMgr::GetMiniMap(MiniMapModel::Normal)->Map(); }

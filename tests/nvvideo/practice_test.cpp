@@ -51,7 +51,8 @@ std::map<int, std::vector<Bytes>> TakePacketsByType() {
 }
 
 float Number(const Bytes& packet, int offset, int size) {
-    std::int64_t value = static_cast<std::int8_t>(packet.at(offset));
+    // The first byte carries the sign.
+    std::int64_t value = packet.at(offset) < 0x80 ? packet.at(offset) : packet.at(offset) - 0x100;
     for (int byte = 1; byte < size; ++byte) value = value * 256 + packet.at(offset + byte);
     return static_cast<float>(value);
 }

@@ -17,9 +17,6 @@ namespace game {
 namespace {
 
 using engine::Clock;
-using engine::Node;
-using engine::Ref;
-using engine::Vec3;
 using testing::ElementsAre;
 
 // A fight of two waves, with drones and weapons of the test's choosing. The craft starts 430 before the first

@@ -21,10 +21,6 @@
 namespace game {
 namespace {
 
-using engine::Node;
-using engine::Ref;
-using engine::Vec3;
-
 // The first race with a few checkpoints of the test's choosing, through which the test carries the craft.
 class CourseTest : public support::GameTest {
 protected:

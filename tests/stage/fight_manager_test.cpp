@@ -8,8 +8,6 @@
 namespace game {
 namespace {
 
-using engine::Vec3;
-
 using FightManagerTest = CollectingTest;
 
 MATCHER_P(IsNear, expected, "") {

@@ -5,7 +5,6 @@
 namespace game {
 namespace {
 
-using engine::Vec3;
 using testing::Contains;
 using testing::HasSubstr;
 

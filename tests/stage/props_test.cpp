@@ -10,8 +10,6 @@
 namespace game {
 namespace {
 
-using engine::Node;
-using engine::Vec3;
 using testing::HasSubstr;
 
 using PropsTest = CollectingTest;

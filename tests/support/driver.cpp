@@ -97,7 +97,7 @@ bool Driver::IsShown(std::string_view path) const {
 }
 
 Ref<Node> Driver::Find(std::string_view path) const {
-    const Ref<Node> node = Node::FindShown(path);
+    Ref<Node> node = Node::FindShown(path);
     if (!node) throw DriverError(fmt::format("\"{}\" is hidden or does not exist", path));
     return node;
 }

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "support/driver.h"
+#include "support/engine_names.h"
 
 namespace support {
 

@@ -39,7 +39,7 @@ bool Take(const gallery::Shot& shot, const Variant& variant, std::pair<int, int>
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     std::filesystem::path folder = engine::Application::DataFolder().parent_path() / "gallery";
     std::pair size{1136, 640};
     std::string filter;
@@ -61,4 +61,7 @@ int main(int argc, char** argv) {
         }
     }
     return failures == 0 ? 0 : 1;
+} catch (const std::exception& error) {
+    fmt::print(stderr, "error: {}\n", error.what());
+    return 1;
 }

@@ -47,9 +47,9 @@ protected:
     }
 
     Ref<Node> Craft(const Vec3& position, std::string_view bodyAttributes = "") {
-        const auto craft = Build(fmt::format(R"(<Node name="Craft"><Body {}/>
+        auto craft = Build(fmt::format(R"(<Node name="Craft"><Body {}/>
             <Node name="Hull" scale="2"><BoxCollider size="0.5,0.15,0.5"/></Node></Node>)",
-                                             bodyAttributes));
+                                       bodyAttributes));
         craft->SetPosition(position);
         craft->Add<Witness>();
         return craft;
@@ -62,7 +62,7 @@ protected:
     }
 
     Ref<Node> Bullet() {
-        const auto bullet = Build(R"(<Node name="Bullet"><Body kinematic="true" sweep="true"/>
+        auto bullet = Build(R"(<Node name="Bullet"><Body kinematic="true" sweep="true"/>
             <SphereCollider radius="0.1" trigger="true"/></Node>)");
         bullet->Add<Witness>();
         return bullet;

@@ -130,6 +130,7 @@ TEST_F(PictureTest, GrainSpecklesThePictureWhileEnabled) {
     const auto redsAlongARow = [&] {
         const Bitmap picture = Shoot();
         std::vector<float> reds;
+        reds.reserve(side);
         for (int x = 0; x < side; ++x) reds.push_back(picture.At(x, 50).r);
         return std::ranges::minmax(reds);
     };

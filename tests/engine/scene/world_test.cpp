@@ -140,7 +140,7 @@ TEST_F(Lifecycle, ADeadRefEndsOneCallbackAndNoMore) {
 }
 
 TEST_F(Lifecycle, ARoutineWaitsAcrossFramesAndEndsWithItsOwner) {
-    const auto start = [this](std::string actIn, std::function<void(Probe&)> action) {
+    const auto start = [this](const std::string& actIn, const std::function<void(Probe&)>& action) {
         const Ref<Probe> probe = Node::Create("Node")->Add<Probe>(trace, actIn, action);
         probe->SetEnabled(false);
         trace = "";

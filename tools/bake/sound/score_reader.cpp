@@ -208,7 +208,9 @@ private:
     Note Humanised(Note note) {
         constexpr float latestSeconds = 0.007f;
         constexpr float softestDecibels = -2;
-        const auto share = [this] { return static_cast<float>(chance()) / std::minstd_rand::max(); };
+        const auto share = [this] {
+            return static_cast<float>(chance()) / static_cast<float>(std::minstd_rand::max());
+        };
         note.start += latestSeconds * share();
         note.gain *= FromDecibels(softestDecibels * share());
         return note;

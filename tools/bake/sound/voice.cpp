@@ -81,7 +81,9 @@ public:
     }
 
 private:
-    float Noise() { return 2.0f * static_cast<float>(chance()) / std::minstd_rand::max() - 1; }
+    float Noise() {
+        return 2.0f * static_cast<float>(chance()) / static_cast<float>(std::minstd_rand::max()) - 1;
+    }
 
     float Modulation(float depth) const {
         return depth > 0 ? depth * std::sin(2 * pi * static_cast<float>(modulatorPhase)) : 0;
