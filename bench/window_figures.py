@@ -1,0 +1,89 @@
+"""Measures the program in a real window: how long a second start takes to a still main menu, and the most
+memory it holds on the window test's way through a race and back.
+
+Usage: window_figures.py PROGRAM [STARTS]
+"""
+
+import hashlib
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "tests" / "journeys"))
+from window_test import Desktop, pass_screen, play  # noqa: E402
+
+STILL_SECONDS = 1.5  # a menu that has not changed for this long has finished sliding in
+
+
+def menu_picture(desktop):
+    """The cards of the main menu, without the twinkling sky above them."""
+    rows = []
+    for y in range(170, 540, 6):
+        start = desktop.first_pixel + y * desktop.row_bytes
+        rows.append(desktop.image[start + 60 * 4:start + 1080 * 4])
+    return hashlib.md5(b"".join(rows)).digest()
+
+
+def seconds_to_still_menu(desktop, program, data):
+    start = time.monotonic()
+    game = subprocess.Popen([program, "--data-dir", data], env=desktop.environment,
+                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    try:
+        last, changed = None, start
+        while time.monotonic() - changed < STILL_SECONDS or not desktop.shows("blue", 880, 200):
+            picture = menu_picture(desktop)
+            if picture != last:
+                last, changed = picture, time.monotonic()
+            time.sleep(0.005)
+        return changed - start
+    finally:
+        game.terminate()
+        game.wait()
+
+
+def peak_mebibytes(desktop, program, data):
+    """Plays the window test, reading the program's resident memory as it goes."""
+    game = subprocess.Popen([program, "--data-dir", data], env=desktop.environment,
+                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    peak = 0
+
+    def watch():
+        nonlocal peak
+        while game.poll() is None:
+            try:
+                status = Path(f"/proc/{game.pid}/status").read_text()
+                peak = max(peak, int(status.split("VmHWM:")[1].split()[0]))
+            except (FileNotFoundError, IndexError, ProcessLookupError):
+                pass
+            time.sleep(0.1)
+
+    watcher = threading.Thread(target=watch)
+    watcher.start()
+    try:
+        play(desktop)
+        game.wait(60)
+    finally:
+        game.kill()
+        watcher.join()
+    return peak / 1024
+
+
+def main():
+    program, starts = sys.argv[1], int(sys.argv[2]) if len(sys.argv) > 2 else 5
+    with tempfile.TemporaryDirectory() as folder, tempfile.TemporaryDirectory() as data:
+        desktop = Desktop(folder)
+        try:
+            print(f"peak memory: {peak_mebibytes(desktop, program, data):.0f} MiB", flush=True)
+            times = sorted(seconds_to_still_menu(desktop, program, data) for _ in range(starts))
+            print(f"launch to a still main menu: median {times[len(times) // 2]:.2f} s, "
+                  f"slowest {times[-1]:.2f} s", flush=True)
+        finally:
+            desktop.server.terminate()
+            desktop.server.wait()
+
+
+if __name__ == "__main__":
+    main()
