@@ -43,6 +43,7 @@ struct Lead {
 struct Case {
     std::string name;
     std::function<Frame(Driver&, Lead&)> prepare;
+    bool watchesFirsts = false;  // tells of a single slow frame
 };
 
 struct Timing {
@@ -106,18 +107,21 @@ Case Flight(std::string name, const std::string& stageId, double startSeconds, V
             return driver.TimeFrame();
         };
     };
-    return {std::move(name), prepare};
+    return {std::move(name), prepare, drawnFromStart};
 }
 
 Timing Measure(const Frame& frame, const Lead& lead) {
     for (int i = 0; i < settlingFrames; ++i) frame();
     std::vector<double> milliseconds(measuredFrames);
-    for (double& time : milliseconds) time = frame() * 1000;
+    Timing timing{.slowest = lead.slowest * 1000, .slowestAtSeconds = lead.atSeconds};
+    for (double& time : milliseconds) {
+        time = frame() * 1000;
+        if (time > timing.slowest) timing.slowest = time, timing.slowestAtSeconds = engine::Clock::GameTime();
+    }
     std::ranges::sort(milliseconds);
-    const bool leadIsSlower = lead.slowest * 1000 > milliseconds.back();
-    return {milliseconds[measuredFrames / 2], milliseconds[measuredFrames * 99 / 100],
-            leadIsSlower ? lead.slowest * 1000 : milliseconds.back(),
-            leadIsSlower ? lead.atSeconds : engine::Clock::GameTime()};
+    timing.median = milliseconds[measuredFrames / 2];
+    timing.p99 = milliseconds[measuredFrames * 99 / 100];
+    return timing;
 }
 
 std::optional<Timing> Run(const Case& benchCase) {
@@ -159,7 +163,7 @@ int main(int argc, char** argv) {
         if (floor == 0) floor = timing->median;
         fmt::print("{:<13}{:7.2f}{:7.2f}{:7.2f}\n", benchCase.name, timing->median, timing->p99,
                    timing->median / floor);
-        if (timing->slowest > 2 * timing->median) {
+        if (benchCase.watchesFirsts && timing->slowest > 2 * timing->median) {
             fmt::print(stderr, "norvane-bench: in {} a frame took {:.2f} ms, at {:.1f} s of game time\n",
                        benchCase.name, timing->slowest, timing->slowestAtSeconds);
         }
