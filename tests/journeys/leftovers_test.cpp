@@ -54,8 +54,13 @@ TEST_F(Leftovers, StagesLeaveNothingBehind) {
     const std::size_t heapBefore = HeapInUse();
 
     for (int round = wanted ? std::atoi(wanted) : 1; round > 0; --round) VisitEachKind();
-    EXPECT_EQ(Census(), before);
+    const auto after = Census();
+    EXPECT_EQ(after, before);
     const std::size_t heapAfter = HeapInUse();
+    for (const auto* counts : {&before, &after}) {
+        std::printf("nodes %zu, tweens %zu, tasks %zu, sound sources %zu\n", (*counts)[0], (*counts)[1],
+                    (*counts)[2], (*counts)[3]);
+    }
     std::printf("heap in use: %zu KiB before, %zu KiB after\n", heapBefore / 1024, heapAfter / 1024);
     EXPECT_LT(heapAfter, heapBefore + 1024 * 1024);
 }
