@@ -78,17 +78,14 @@ enum class View { Normal, Goggle, None };
 void FlyLead(Driver& driver, support::Autopilot& pilot, double seconds, bool drawn, Lead& lead) {
     if (!drawn) return pilot.FlyFor(seconds);
     driver.EnableDrawing();
-    int frames = 0;
-    auto last = std::chrono::steady_clock::now();
     const double end = engine::Clock::GameTime() + seconds;
-    pilot.FlyUntil([&] {
-        const auto now = std::chrono::steady_clock::now();
-        const double frameSeconds = std::chrono::duration<double>(now - std::exchange(last, now)).count();
-        if (++frames > settlingFrames && frameSeconds > lead.slowest) {
+    for (int frame = 0; engine::Clock::GameTime() < end; ++frame) {
+        pilot.Steer();
+        const double frameSeconds = driver.TimeFrame();
+        if (frame >= settlingFrames && frameSeconds > lead.slowest) {
             lead = {frameSeconds, engine::Clock::GameTime()};
         }
-        return engine::Clock::GameTime() >= end;
-    });
+    }
 }
 
 // Measures from `startSeconds` into the stage, where it is busiest. Drawing what comes before takes time,
