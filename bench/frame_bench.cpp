@@ -34,10 +34,10 @@ constexpr int settlingFrames = 8;  // the first ones upload what a player's load
 
 using Frame = std::function<double()>;  // runs one and answers its seconds
 
-// The frames before the measured ones, which only a single slow one would matter in.
+// The slowest of the frames drawn before the measured ones.
 struct Lead {
-    double slowest = 0;
-    double atSeconds = 0;
+    double slowest = 0;    // seconds
+    double atSeconds = 0;  // of game time
 };
 
 struct Case {
@@ -113,7 +113,10 @@ Timing Measure(const Frame& frame, const Lead& lead) {
     Timing timing{.slowest = lead.slowest * 1000, .slowestAtSeconds = lead.atSeconds};
     for (double& time : milliseconds) {
         time = frame() * 1000;
-        if (time > timing.slowest) timing.slowest = time, timing.slowestAtSeconds = engine::Clock::GameTime();
+        if (time > timing.slowest) {
+            timing.slowest = time;
+            timing.slowestAtSeconds = engine::Clock::GameTime();
+        }
     }
     std::ranges::sort(milliseconds);
     timing.median = milliseconds[measuredFrames / 2];
