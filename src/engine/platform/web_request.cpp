@@ -34,12 +34,6 @@ struct WebRequest::Transfer {
 WebRequest::WebRequest(std::string url, std::optional<std::string> body, WebHeaders headers,
                        std::chrono::milliseconds timeout)
     : transfer(std::make_shared<Transfer>()) {
-    const auto finish = [shared = transfer](WebResponse response) {
-        MainThread::Post([shared, response = std::move(response)]() mutable {
-            shared->response = std::move(response);
-            shared->done = true;
-        });
-    };
     if (url.starts_with(fileScheme)) {
         // Packaged files are small: read at once, they are ready for a routine to go on in the same frame,
         // and start-up takes the same frames every time.
@@ -47,6 +41,12 @@ WebRequest::WebRequest(std::string url, std::optional<std::string> body, WebHead
         transfer->done = true;
         return;
     }
+    const auto finish = [shared = transfer](WebResponse response) {
+        MainThread::Post([shared, response = std::move(response)]() mutable {
+            shared->response = std::move(response);
+            shared->done = true;
+        });
+    };
     HttpQuery query{std::move(url), std::move(body), std::move(headers), timeout};
     ThreadPool::Run([finish, shared = transfer, query = std::move(query)] {
         finish(FetchHttp(query, shared->abandoned));
