@@ -46,6 +46,7 @@ void Scenes::Advance(SceneLoad& load) {
         for (const Ref<Node>& node : World::Current().TopNodes()) {
             if (node && !node->IsKeptAcrossScenes()) node->DestroyNow();
         }
+        World::Current().AnnounceSceneChange();
         World::Get<Queue>().currentName = load.name;
         std::exchange(load.content, nullptr)->InstantiateScene();
     }

@@ -73,7 +73,14 @@ void ApplyImageEffects(const Camera& camera) {
 
 }  // namespace
 
+// While the next scene loads, the last one is hidden behind the loading screen: what the last frame did
+// not draw belonged to it, and its room goes to the next one.
+void RenderSystem::SceneChanged() {
+    Graphics::ReleaseUndrawn(Graphics::FrameNumber());
+}
+
 void RenderSystem::Draw() {
+    Graphics::CountFrame();
     auto ordered = cameras;
     std::erase(ordered, Ref<Camera>());
     const auto turn = [](const Ref<Camera>& camera) {

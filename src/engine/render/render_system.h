@@ -14,6 +14,7 @@ class Renderer;
 class RenderSystem : public System {
 public:
     void Draw() override;
+    void SceneChanged() override;
 
     std::vector<Ref<Camera>> cameras;
     std::vector<Ref<Renderer>> renderers;

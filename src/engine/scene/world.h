@@ -22,6 +22,7 @@ public:
     virtual void LayOut() {}        // after the late updates
     virtual void Draw() {}
     virtual void EndFrame() {}
+    virtual void SceneChanged() {}  // the old scene's nodes have gone, and the next one's are to come
 };
 
 // Owns all nodes and systems and runs the frame. There is one world at a time, on the main thread; the host
@@ -44,6 +45,9 @@ public:
     }
 
     void RunFrame();
+
+    // Tells the systems that one scene has gone and the next is about to be made.
+    void AnnounceSceneChange() { RunSystems(&System::SceneChanged); }
 
     // Tells every component that the application is quitting, once.
     void Quit();

@@ -106,7 +106,6 @@ void PracticeDrone::FlyInRealTime(const std::stop_token& stop) {
 }
 
 void PracticeDrone::FilmInRealTime(const std::stop_token& stop) {
-    if (!camera) camera.emplace();  // paints the landscape while the player is still in the menus
     Repeat(stop, framesPerSecond, std::chrono::milliseconds(30), [this](double now) { Film(now); });
 }
 
@@ -121,7 +120,12 @@ void PracticeDrone::Fly(double now) {
 
 void PracticeDrone::Film(double now) {
     std::unique_lock lock(mutex);
-    if (!isFilming || !isInRange) return;
+    if (!isFilming) {
+        lock.unlock();
+        camera.reset();
+        return;
+    }
+    if (!isInRange) return;
     // Frames fall between the steps of the flight; without this the picture would judder.
     const double ahead = std::clamp(now - airframeSeconds, -1. / stepsPerSecond, 2. / stepsPerSecond);
     const Pose pose = airframe.CameraPose(static_cast<float>(ahead));

@@ -56,7 +56,8 @@ private:
     std::int64_t steps = 0;
     std::minstd_rand chunkSizes;
 
-    // For whoever films.
+    // For whoever films. The landscape takes a fifth of a second to paint and much memory to keep, so it
+    // is there only while the video runs.
     std::optional<Camera> camera;
 
     bool onCallersClock = false;

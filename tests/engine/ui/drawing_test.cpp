@@ -1,8 +1,10 @@
 #include "engine/render/camera.h"
 #include "engine/render/gpu/offscreen_context.h"
 #include "engine/render/gpu/render_texture.h"
+#include "engine/render/gpu/smooth_layer.h"
 #include "engine/ui/canvas/mask.h"
 #include "engine/ui/graphics/raw_image.h"
+#include "engine/ui/graphics/sprite.h"
 #include "engine/ui/text/text.h"
 #include "engine/ui/ui_test_base.h"
 #include "engine/ui/ui_tweens.h"
@@ -87,6 +89,38 @@ TEST_F(UiDrawingTest, GroupsFadeAndATransparentTextureShowsWhatIsBehind) {
     At<RawImage>("View").SetTexture(texture);
     RunFrames();
     ExpectColors({{{0, 25}, (red + blue) / 2.0f}, {{0, -25}, blue}});
+}
+
+// The last frame before a scene change shows the loading screen, so a picture it did not draw belongs to
+// the scene that has gone. Its storage is freed, and it is read again when it is next shown.
+TEST_F(UiDrawingTest, ASceneChangeFreesThePicturesThatTheLastFrameDidNotDraw) {
+    Show(R"(<Node name="Kept"><Rect at="-200,0" size="100,100"/><Image sprite="Common/plate"/></Node>
+            <Node name="Gone"><Rect at="200,0" size="300,220"/><Image sprite="Settings/remote_front"/></Node>
+            <Node name="Eye"><Camera fieldOfView="60"/></Node><Node name="Other"><Camera fieldOfView="60"/></Node>)");
+    const auto view = std::make_shared<RenderTexture>(64, 64);
+    const auto otherView = std::make_shared<RenderTexture>(32, 32);
+    At<Camera>("Eye").targetTexture = view;
+    At<Camera>("Other").targetTexture = otherView;
+    RunFrames();
+    const Bitmap before = Screen::Capture();
+    const auto kept = Sprite::Find("Common/plate")->texture;
+    const auto gone = Sprite::Find("Settings/remote_front")->texture;
+    const std::weak_ptr<SmoothLayer> eyeLayer = SmoothLayer::For(*view);
+    const std::weak_ptr<SmoothLayer> otherLayer = SmoothLayer::For(*otherView);
+    ASSERT_TRUE(kept->IsUploaded() && gone->IsUploaded());
+
+    for (const char* node : {"Gone", "Eye"}) root->At(node)->SetActive(false);
+    RunFrames();
+    World::Current().AnnounceSceneChange();
+    EXPECT_TRUE(kept->IsUploaded());
+    EXPECT_FALSE(gone->IsUploaded());
+    EXPECT_TRUE(eyeLayer.expired());
+    EXPECT_FALSE(otherLayer.expired());
+
+    root->At("Gone")->SetActive(true);
+    RunFrames();
+    EXPECT_TRUE(gone->IsUploaded());
+    EXPECT_EQ(Screen::Capture().bytes, before.bytes);
 }
 
 TEST_F(UiDrawingTest, ManyLabelledButtonsTakeFewCallsAndKeepTheirOrder) {

@@ -4,6 +4,7 @@
 
 #include "engine/render/gpu/render_texture.h"
 #include "engine/render/gpu/shader.h"
+#include "engine/render/gpu/smooth_layer.h"
 #include "engine/render/models/mesh.h"
 #include "engine/render/render_pass.h"
 #include "engine/render/screen.h"
@@ -13,6 +14,7 @@ namespace engine {
 namespace {
 
 bool drawing = false;
+std::uint64_t frameNumber = 0;
 
 // A software driver compiles code for each combination of shader, blending, texture and vertex layout when
 // it first meets it, which takes longer than a frame. These are the ones that may first turn up in the
@@ -95,6 +97,31 @@ void Graphics::Present() {
 
 void Graphics::Finish() {
     if (drawing) glFinish();
+}
+
+void Graphics::CountFrame() {
+    ++frameNumber;
+}
+
+std::uint64_t Graphics::FrameNumber() {
+    return frameNumber;
+}
+
+// A software driver holds on to what its recent batches used until it needs those batches again. A burst
+// of small ones, each cleared and sent on its own, makes it take them all back, and so let go at once.
+void Graphics::ReleaseUndrawn(std::uint64_t since) {
+    if (!drawing) return;
+    const bool released = Texture::ReleaseUndrawn(since);
+    if (!SmoothLayer::ReleaseUnused(since) && !released) return;
+
+    constexpr int batches = 32;
+    const RenderTexture speck(1, 1);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, speck.Framebuffer());
+    glDisable(GL_SCISSOR_TEST);
+    for (int batch = 0; batch < batches; ++batch) {
+        glClear(GL_COLOR_BUFFER_BIT);
+        glFlush();
+    }
 }
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 namespace engine {
 
 // The switch between drawing and not drawing. Until it is started, everything else in the picture works
@@ -17,6 +19,13 @@ public:
     static void Present();
     // Waits until everything asked for so far has been drawn.
     static void Finish();
+
+    // Numbers the frames, so that what the last one drew can be told from the rest.
+    static void CountFrame();
+    static std::uint64_t FrameNumber();
+    // Frees the pictures from files and the layers that no frame from `since` on has drawn. A picture is
+    // read again when it is next drawn.
+    static void ReleaseUndrawn(std::uint64_t since);
 };
 
 }  // namespace engine

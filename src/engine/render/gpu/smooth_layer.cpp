@@ -1,8 +1,11 @@
 #include "engine/render/gpu/smooth_layer.h"
 
+#include <algorithm>
 #include <vector>
 
 #include <GLES3/gl31.h>
+
+#include "engine/render/gpu/graphics.h"
 
 namespace engine {
 namespace {
@@ -16,16 +19,30 @@ bool CanReadSamples() {
     return minorVersion >= 1;
 }
 
+std::vector<std::shared_ptr<SmoothLayer>>& Layers() {
+    static std::vector<std::shared_ptr<SmoothLayer>> layers;
+    return layers;
+}
+
 }  // namespace
 
 std::shared_ptr<SmoothLayer> SmoothLayer::For(const RenderTexture& target) {
-    static std::vector<std::shared_ptr<SmoothLayer>> layers;
-    for (const auto& layer : layers) {
-        if (layer->scratch->Width() == target.Width() && layer->scratch->Height() == target.Height())
-            return layer;
+    auto& layers = Layers();
+    auto found = std::ranges::find_if(layers, [&](const auto& layer) {
+        return layer->scratch->Width() == target.Width() && layer->scratch->Height() == target.Height();
+    });
+    if (found == layers.end()) {
+        if (layers.size() == sizesKept) layers.clear();
+        found = layers.insert(layers.end(), std::make_shared<SmoothLayer>(target.Width(), target.Height()));
     }
-    if (layers.size() == sizesKept) layers.clear();
-    return layers.emplace_back(std::make_shared<SmoothLayer>(target.Width(), target.Height()));
+    (*found)->lastUsed = Graphics::FrameNumber();
+    return *found;
+}
+
+bool SmoothLayer::ReleaseUnused(std::uint64_t since) {
+    const auto removed =
+        std::erase_if(Layers(), [since](const auto& layer) { return layer->lastUsed < since; });
+    return removed > 0;
 }
 
 SmoothLayer::SmoothLayer(int width, int height) : scratch(std::make_shared<RenderTexture>(width, height)) {}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "engine/render/gpu/render_texture.h"
@@ -12,6 +13,8 @@ namespace engine {
 class SmoothLayer {
 public:
     static std::shared_ptr<SmoothLayer> For(const RenderTexture& target);
+    // Lets go of the layers that no frame from `since` on has used. True if there was one.
+    static bool ReleaseUnused(std::uint64_t since);
 
     SmoothLayer(int width, int height);
 
@@ -30,6 +33,7 @@ private:
     // From OpenGL ES 3.1 on a shader can read the samples, which saves a pass over the whole picture.
     GpuObject readableColor{GpuObject::Kind::Texture};
     GpuObject color{GpuObject::Kind::Renderbuffer};
+    std::uint64_t lastUsed = 0;  // the number of the frame
 };
 
 }  // namespace engine

@@ -18,6 +18,12 @@ namespace {
 
 const ResourceType<Texture> textureType(".png");
 
+// Each picture from a file by its path and sampling.
+auto& Loaded() {
+    static std::map<std::tuple<std::string, bool, bool>, std::shared_ptr<Texture>> loaded;
+    return loaded;
+}
+
 std::vector<std::uint8_t> Premultiplied(std::vector<std::uint8_t> bytes) {
     for (auto* pixel = bytes.data(); pixel != bytes.data() + bytes.size(); pixel += Bitmap::bytesPerPixel) {
         const unsigned alpha = pixel[3];
@@ -46,8 +52,7 @@ Texture::Texture(const Bitmap& bitmap, Sampling sampling)
 }
 
 std::shared_ptr<Texture> Texture::Load(std::string_view path, Sampling sampling) {
-    static std::map<std::tuple<std::string, bool, bool>, std::shared_ptr<Texture>> loaded;
-    auto& texture = loaded[{std::string(path), sampling.repeat, sampling.mipmaps}];
+    auto& texture = Loaded()[{std::string(path), sampling.repeat, sampling.mipmaps}];
     if (!texture) texture = FromFile(Resources::Folder() / fmt::format("{}.png", path), sampling);
     return texture;
 }
@@ -121,6 +126,7 @@ Bitmap Texture::ReadPixels() const {
 }
 
 unsigned Texture::Bind() const {
+    lastDrawn = Graphics::FrameNumber();
     const bool uploaded = texture.Exists();
     glBindTexture(GL_TEXTURE_2D, texture.Id());
     if (!uploaded) Upload();
@@ -132,6 +138,17 @@ unsigned Texture::Bind() const {
 void Texture::Prefetch() const {
     if (file.empty() || !Graphics::IsOn() || decoding.valid() || !kept.empty() || texture.Exists()) return;
     decoding = std::async(std::launch::async, Decode, file);
+}
+
+bool Texture::ReleaseUndrawn(std::uint64_t since) {
+    bool released = false;
+    for (const auto& [key, texture] : Loaded()) {
+        if (!texture->file.empty() && texture->texture.Exists() && texture->lastDrawn < since) {
+            texture->texture.Release();
+            released = true;
+        }
+    }
+    return released;
 }
 
 std::vector<std::uint8_t>& Texture::KeptPixels() const {

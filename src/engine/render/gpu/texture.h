@@ -60,6 +60,12 @@ public:
     // that it is ready by the time it is drawn. Call it when handing out a part of it.
     void Prefetch() const;
 
+    // Whether the driver holds the pixels.
+    bool IsUploaded() const { return texture.Exists(); }
+    // Frees the GL storage of each picture from a file that no frame from `since` on has drawn. True if
+    // there was any.
+    static bool ReleaseUndrawn(std::uint64_t since);
+
 private:
     int BytesPerPixel() const { return format == Format::Rgba ? Bitmap::bytesPerPixel : 1; }
     std::vector<std::uint8_t>& KeptPixels() const;
@@ -74,6 +80,7 @@ private:
     // What a context that lacks this texture is given. Empty for a file, a render texture or video.
     mutable std::vector<std::uint8_t> kept;
     mutable GpuObject texture{GpuObject::Kind::Texture};
+    mutable std::uint64_t lastDrawn = 0;  // the number of the frame
 };
 
 }  // namespace engine

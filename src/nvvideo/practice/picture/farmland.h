@@ -19,7 +19,7 @@ struct Tree {
 // ever. It lies askew to the drone's first heading, so that its lines run across the picture.
 struct Farmland {
     static constexpr float side = 768;  // metres
-    static constexpr int pixelsPerSide = 2048;
+    static constexpr int pixelsPerSide = 1024;
     static constexpr float pixelsPerMetre = pixelsPerSide / side;
     static constexpr int treeKinds = 6;
 

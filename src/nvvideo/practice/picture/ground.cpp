@@ -12,9 +12,9 @@ namespace nvvideo {
 namespace {
 
 constexpr int grainSide = 512;  // pixels
-constexpr float grainPerMapPixel = 8;
-constexpr float cropRowsPerGrain = 24;    // a metre apart
-constexpr float grainFootprintLimit = 3;  // map pixels; beyond it the grain has blurred away
+constexpr float grainPerMapPixel = 16;
+constexpr float cropRowsPerGrain = 24;       // a metre apart
+constexpr float grainFootprintLimit = 1.5f;  // map pixels; beyond it the grain has blurred away
 constexpr float farthestMetres = 20000;
 
 // The ground is seen at a slant, so a pixel covers a long thin strip of it. Blurring by the strip's whole

@@ -12,9 +12,9 @@ namespace {
 
 // The panorama's columns are bearings and its rows slopes (rise over run).
 constexpr int columns = 4096;
-constexpr int rows = 512;
+constexpr int rows = 256;
 constexpr float lowestSlope = -0.03f;
-constexpr float rowsPerSlope = 520;
+constexpr float rowsPerSlope = 260;
 constexpr float columnsPerRadian = columns / glm::two_pi<float>();
 
 float SlopeOfRow(int row) {
