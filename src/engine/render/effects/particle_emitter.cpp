@@ -1,5 +1,8 @@
 #include "engine/render/effects/particle_emitter.h"
 
+#include <array>
+#include <numbers>
+
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/math/gradient.h"
@@ -132,6 +135,29 @@ void ParticleEmitter::Spawn(const Vec3& worldOrigin) {
                          .tint = settings.palette[dice.Below(settings.palette.size())]});
 }
 
+namespace {
+
+// Every look is round and clear beyond 0.97 of the way from the middle to the edge, so the corners of
+// its square are left out: an octagon around that circle, as three quads. Without a GPU the pixels that
+// a particle covers are most of what it costs.
+constexpr float cut = 0.97f * std::numbers::sqrt2_v<float> - 1;
+constexpr std::array<Vec2, 12> roundOutline{{
+    {-1, -cut},
+    {-1, cut},
+    {1, cut},
+    {1, -cut},  // the middle
+    {-1, cut},
+    {-cut, 1},
+    {cut, 1},
+    {1, cut},  // above it
+    {-cut, -1},
+    {-1, -cut},
+    {1, -cut},
+    {cut, -1},  // below it
+}};
+
+}  // namespace
+
 void ParticleEmitter::Draw(RenderPass& pass) {
     const Node& camera = pass.GetCamera().GetNode();
     const Quat facing =
@@ -151,10 +177,11 @@ void ParticleEmitter::Draw(RenderPass& pass) {
         const Vec3 along = (right * turn.x + up * turn.y) * (radius + length / 2);
         const Vec3 across = (up * turn.x - right * turn.y) * radius;
         const PackedColor color = Along(settings.colors, particle.age / particle.life) * particle.tint;
-        corners.push_back({particle.position - along - across, {0, 1}, color});
-        corners.push_back({particle.position - along + across, {0, 0}, color});
-        corners.push_back({particle.position + along + across, {1, 0}, color});
-        corners.push_back({particle.position + along - across, {1, 1}, color});
+        for (const Vec2& point : roundOutline) {
+            corners.push_back({particle.position + along * point.x + across * point.y,
+                               {(point.x + 1) / 2, (1 - point.y) / 2},
+                               color});
+        }
     }
     pass.DrawQuads(corners, material, ParticlesToWorld());
 }

@@ -10,7 +10,8 @@
 namespace engine {
 namespace {
 
-// `point` runs from -1 to 1 across the picture, whose border stays clear.
+// `point` runs from -1 to 1 across the picture. Nothing lies beyond 0.97 of the way out from the middle,
+// for an emitter leaves the corners out.
 Color Shade(ParticleLook look, const Vec2& point) {
     const float radius = glm::length(point);
     const auto within = [](float distance, float edge, float softness) {
