@@ -5,6 +5,7 @@
 
 #include <glm/gtc/constants.hpp>
 
+#include "nvvideo/practice/picture/bands.h"
 #include "nvvideo/practice/picture/daylight.h"
 #include "nvvideo/practice/picture/noise.h"
 
@@ -125,13 +126,15 @@ void PaintFields(Bitmap& map) {
     for (int x = 0; x < Farmland::pixelsPerSide; ++x) crossBends[x] = CrossBend(metres(x));
 
     const FieldPainter painter;
-    for (int y = 0; y < Farmland::pixelsPerSide; ++y) {
-        const float stripBend = StripBend(metres(y));
-        for (int x = 0; x < Farmland::pixelsPerSide; ++x) {
-            const glm::vec2 place(metres(x), metres(y));
-            map.At(x, y) = painter.Paint(place, place - glm::vec2(stripBend, crossBends[x]));
+    PaintInBands(Farmland::pixelsPerSide, [&](int firstRow, int endRow) {
+        for (int y = firstRow; y < endRow; ++y) {
+            const float stripBend = StripBend(metres(y));
+            for (int x = 0; x < Farmland::pixelsPerSide; ++x) {
+                const glm::vec2 place(metres(x), metres(y));
+                map.At(x, y) = painter.Paint(place, place - glm::vec2(stripBend, crossBends[x]));
+            }
         }
-    }
+    });
 }
 
 // Puts the bends back into a place on the straight grid.

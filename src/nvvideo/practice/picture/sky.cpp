@@ -4,6 +4,7 @@
 
 #include <glm/gtc/constants.hpp>
 
+#include "nvvideo/practice/picture/bands.h"
 #include "nvvideo/practice/picture/daylight.h"
 #include "nvvideo/practice/picture/noise.h"
 
@@ -140,23 +141,25 @@ private:
 Sky::Sky() : panorama(columns, rows) {
     const Clouds clouds;
     const Horizon horizon;
-    for (int column = 0; column < columns; ++column) {
-        const glm::vec2 heading = HeadingOfColumn(column);
-        const Colour haze = daylight::Haze(heading);
-        for (int row = 0; row < rows; ++row) {
-            const float slope = SlopeOfRow(row);
-            const glm::vec3 ray = glm::normalize(glm::vec3(heading.x, slope, heading.y));
-            const float offSun = glm::max(1 - glm::dot(ray, daylight::toSun), 0.f);
-            const float dither = Hash(column, row);
+    PaintInBands(columns, [&](int firstColumn, int endColumn) {
+        for (int column = firstColumn; column < endColumn; ++column) {
+            const glm::vec2 heading = HeadingOfColumn(column);
+            const Colour haze = daylight::Haze(heading);
+            for (int row = 0; row < rows; ++row) {
+                const float slope = SlopeOfRow(row);
+                const glm::vec3 ray = glm::normalize(glm::vec3(heading.x, slope, heading.y));
+                const float offSun = glm::max(1 - glm::dot(ray, daylight::toSun), 0.f);
+                const float dither = Hash(column, row);
 
-            Colour colour = ClearSky(haze, slope, offSun);
-            colour = AddSun(clouds.Over(colour, heading, slope, offSun, 0.25f + dither / 2), offSun);
-            if (slope < Horizon::highest) {
-                colour = horizon.Over(colour, haze, static_cast<float>(column) / columns, slope);
+                Colour colour = ClearSky(haze, slope, offSun);
+                colour = AddSun(clouds.Over(colour, heading, slope, offSun, 0.25f + dither / 2), offSun);
+                if (slope < Horizon::highest) {
+                    colour = horizon.Over(colour, haze, static_cast<float>(column) / columns, slope);
+                }
+                panorama.At(column, row) = Pack(colour + dither);
             }
-            panorama.At(column, row) = Pack(colour + dither);
         }
-    }
+    });
 }
 
 // Only every few pixels are placed exactly; the way between them is as good as straight.
