@@ -30,7 +30,7 @@ protected:
     }
 
     fs::path Write(const std::string& name, const std::vector<char>& bytes) const {
-        const fs::path file = folder / name;
+        fs::path file = folder / name;
         std::ofstream(file, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
         return file;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstddef>
 #include <thread>
 #include <vector>
 
@@ -13,6 +14,7 @@ void PaintInBands(int count, const Paint& paint) {
     constexpr unsigned mostThreads = 8;
     const int bands = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, mostThreads));
     std::vector<std::jthread> painters;
+    painters.reserve(static_cast<std::size_t>(bands));
     for (int band = 0; band < bands; ++band) {
         painters.emplace_back(
             [&paint, first = count * band / bands, end = count * (band + 1) / bands] { paint(first, end); });
