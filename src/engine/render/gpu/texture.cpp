@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <chrono>
 #include <map>
 #include <random>
 #include <stdexcept>
@@ -140,13 +141,18 @@ void Texture::Prefetch() const {
     decoding = std::async(std::launch::async, Decode, file);
 }
 
+// A page that was read ahead for a sprite that never showed lets go of its pixels too.
 bool Texture::ReleaseUndrawn(std::uint64_t since) {
     bool released = false;
     for (const auto& [key, texture] : Loaded()) {
-        if (!texture->file.empty() && texture->texture.Exists() && texture->lastDrawn < since) {
+        if (texture->file.empty() || texture->lastDrawn >= since) continue;
+        if (texture->texture.Exists()) {
             texture->texture.Release();
             released = true;
         }
+        auto& decoding = texture->decoding;
+        if (decoding.valid() && decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+            decoding = {};
     }
     return released;
 }

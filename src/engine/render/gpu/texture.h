@@ -62,8 +62,8 @@ public:
 
     // Whether the driver holds the pixels.
     bool IsUploaded() const { return texture.Exists(); }
-    // Frees the GL storage of each picture from a file that no frame from `since` on has drawn. True if
-    // there was any.
+    // Frees the GL storage and the read-ahead pixels of each picture from a file that no frame from
+    // `since` on has drawn. True if there was GL storage.
     static bool ReleaseUndrawn(std::uint64_t since);
 
 private:
