@@ -1,5 +1,6 @@
-"""Measures the program in a real window: how long a second start takes to a still main menu, and the most
-memory it holds on the window test's way through a race and back.
+"""Measures the program in a real window: how long a second start takes to a still main menu, the most
+memory it holds on the window test's way through a race and back, and the most in the first stage of a gift
+hunt and of a fight.
 
 Usage: window_figures.py PROGRAM [STARTS]
 """
@@ -44,8 +45,9 @@ def seconds_to_still_menu(desktop, program, data):
         game.wait()
 
 
-def peak_mebibytes(desktop, program, data):
-    """Plays the window test, reading the program's resident memory as it goes."""
+def peak_mebibytes(desktop, program, data, journey, quits=True):
+    """Goes the journey, reading the program's resident memory as it goes. Unless the journey `quits` the
+    program, it is stopped at the end."""
     game = subprocess.Popen([program, "--data-dir", data], env=desktop.environment,
                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     peak = 0
@@ -63,12 +65,25 @@ def peak_mebibytes(desktop, program, data):
     watcher = threading.Thread(target=watch)
     watcher.start()
     try:
-        play(desktop)
-        game.wait(60)
+        journey(desktop)
+        if quits:
+            game.wait(60)
     finally:
         game.kill()
         watcher.join()
     return peak / 1024
+
+
+def fly_first_stage(card_x):
+    """From the first start into the first stage behind the main menu's card at `card_x`, for a few seconds."""
+    def journey(desktop):
+        shows, click = desktop.shows, desktop.click
+        pass_screen("the language panel", lambda: shows("blue", 480, 478), lambda: (click(700, 320), click(480, 478)))
+        pass_screen("the main menu", lambda: shows("blue", 880, 200), lambda: click(card_x, 330))
+        pass_screen("the stage card", lambda: shows("amber", 780, 545), lambda: click(780, 545))
+        pass_screen("the ready panel", lambda: shows("blue", 530, 330), lambda: click(568, 340))
+        desktop.send("keydown", "Up", "sleep", 8, "keyup", "Up")
+    return journey
 
 
 def main():
@@ -76,7 +91,11 @@ def main():
     with tempfile.TemporaryDirectory() as folder, tempfile.TemporaryDirectory() as data:
         desktop = Desktop(folder)
         try:
-            print(f"peak memory: {peak_mebibytes(desktop, program, data):.0f} MiB", flush=True)
+            print(f"peak memory, a race and back: {peak_mebibytes(desktop, program, data, play):.0f} MiB", flush=True)
+            for name, card_x in [("a gift hunt", 440), ("a fight", 696)]:
+                with tempfile.TemporaryDirectory() as fresh:
+                    peak = peak_mebibytes(desktop, program, fresh, fly_first_stage(card_x), quits=False)
+                print(f"peak memory, {name}: {peak:.0f} MiB", flush=True)
             times = sorted(seconds_to_still_menu(desktop, program, data) for _ in range(starts))
             print(f"launch to a still main menu: median {times[len(times) // 2]:.2f} s, "
                   f"slowest {times[-1]:.2f} s", flush=True)
