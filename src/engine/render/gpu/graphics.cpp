@@ -108,13 +108,14 @@ std::uint64_t Graphics::FrameNumber() {
 }
 
 // A software driver holds on to what its recent batches used until it needs those batches again. A burst
-// of small ones, each cleared and sent on its own, makes it take them all back, and so let go at once.
+// of small ones, each cleared and sent on its own, makes it take them back, and so let go at once. Each
+// batch that is still busy when the next is sent makes it keep one more for good, so the burst is short.
 void Graphics::ReleaseUndrawn(std::uint64_t since) {
     if (!drawing) return;
     const bool released = Texture::ReleaseUndrawn(since);
     if (!SmoothLayer::ReleaseUnused(since) && !released) return;
 
-    constexpr int batches = 32;
+    constexpr int batches = 8;
     const RenderTexture speck(1, 1);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, speck.Framebuffer());
     glDisable(GL_SCISSOR_TEST);
