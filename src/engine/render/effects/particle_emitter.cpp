@@ -2,6 +2,7 @@
 
 #include <array>
 #include <numbers>
+#include <ranges>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -141,20 +142,12 @@ namespace {
 // its square are left out: an octagon around that circle, as three quads. Without a GPU the pixels that
 // a particle covers are most of what it costs.
 constexpr float cut = 0.97f * std::numbers::sqrt2_v<float> - 1;
-constexpr std::array<Vec2, 12> roundOutline{{
-    {-1, -cut},
-    {-1, cut},
-    {1, cut},
-    {1, -cut},  // the middle
-    {-1, cut},
-    {-cut, 1},
-    {cut, 1},
-    {1, cut},  // above it
-    {-cut, -1},
-    {-1, -cut},
-    {1, -cut},
-    {cut, -1},  // below it
-}};
+using Quad = std::array<Vec2, 4>;
+constexpr std::array<Quad, 3> roundOutline{
+    Quad{{{-1, -cut}, {-1, cut}, {1, cut}, {1, -cut}}},    // the middle
+    Quad{{{-1, cut}, {-cut, 1}, {cut, 1}, {1, cut}}},      // above it
+    Quad{{{-cut, -1}, {-1, -cut}, {1, -cut}, {cut, -1}}},  // below it
+};
 
 }  // namespace
 
@@ -177,7 +170,7 @@ void ParticleEmitter::Draw(RenderPass& pass) {
         const Vec3 along = (right * turn.x + up * turn.y) * (radius + length / 2);
         const Vec3 across = (up * turn.x - right * turn.y) * radius;
         const PackedColor color = Along(settings.colors, particle.age / particle.life) * particle.tint;
-        for (const Vec2& point : roundOutline) {
+        for (const Vec2& point : roundOutline | std::views::join) {
             corners.push_back({particle.position + along * point.x + across * point.y,
                                {(point.x + 1) / 2, (1 - point.y) / 2},
                                color});
