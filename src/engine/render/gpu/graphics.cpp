@@ -1,6 +1,9 @@
 #include "engine/render/gpu/graphics.h"
 
+#include <fstream>
+
 #include <GLES3/gl3.h>
+#include <unistd.h>
 
 #include "engine/render/gpu/render_texture.h"
 #include "engine/render/gpu/shader.h"
@@ -15,6 +18,15 @@ namespace {
 
 bool drawing = false;
 std::uint64_t frameNumber = 0;
+
+// The memory that the process holds, by the system's count; 0 if it cannot be read.
+std::size_t ResidentBytes() {
+    std::ifstream statm("/proc/self/statm");
+    std::size_t size = 0;
+    std::size_t residentPages = 0;
+    statm >> size >> residentPages;
+    return residentPages * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+}
 
 // A software driver compiles code for each combination of shader, blending, texture and vertex layout when
 // it first meets it, which takes longer than a frame. These are the ones that may first turn up in the
@@ -107,19 +119,21 @@ std::uint64_t Graphics::FrameNumber() {
     return frameNumber;
 }
 
-// A software driver holds on to what its recent batches used until it needs those batches again. A burst
-// of small ones, each cleared and sent on its own, makes it take them back, and so let go at once. Each
-// batch that is still busy when the next is sent makes it keep one more for good, so the burst is short.
+// A software driver holds on to what its recent batches used until it needs those batches again, and
+// it takes the first idle one. Small batches, each cleared and sent on its own, make it take back the
+// others while the first are still busy, and so let go. Each batch beyond those it has makes it keep one
+// more for good, so they stop once the process has shrunk by half of what was freed.
 void Graphics::ReleaseUndrawn(std::uint64_t since) {
     if (!drawing) return;
-    const bool released = Texture::ReleaseUndrawn(since);
-    if (!SmoothLayer::ReleaseUnused(since) && !released) return;
+    const std::size_t residentBefore = ResidentBytes();
+    const std::size_t released = Texture::ReleaseUndrawn(since) + SmoothLayer::ReleaseUnused(since);
+    if (released == 0) return;
 
-    constexpr int batches = 8;
+    constexpr int mostBatches = 64;
     const RenderTexture speck(1, 1);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, speck.Framebuffer());
     glDisable(GL_SCISSOR_TEST);
-    for (int batch = 0; batch < batches; ++batch) {
+    for (int batch = 0; batch < mostBatches && residentBefore < ResidentBytes() + released / 2; ++batch) {
         glClear(GL_COLOR_BUFFER_BIT);
         glFlush();
     }

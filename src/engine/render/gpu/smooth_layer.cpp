@@ -39,10 +39,18 @@ std::shared_ptr<SmoothLayer> SmoothLayer::For(const RenderTexture& target) {
     return *found;
 }
 
-bool SmoothLayer::ReleaseUnused(std::uint64_t since) {
-    const auto removed =
-        std::erase_if(Layers(), [since](const auto& layer) { return layer->lastUsed < since; });
-    return removed > 0;
+std::size_t SmoothLayer::ReleaseUnused(std::uint64_t since) {
+    constexpr std::size_t bytesPerSample = 4 + 4;  // colour and depth
+    std::size_t released = 0;
+    std::erase_if(Layers(), [&](const auto& layer) {
+        if (layer->lastUsed >= since) return false;
+        if (layer->framebuffer.Exists()) {
+            released += bytesPerSample * samples * static_cast<std::size_t>(layer->scratch->Width()) *
+                        static_cast<std::size_t>(layer->scratch->Height());
+        }
+        return true;
+    });
+    return released;
 }
 
 SmoothLayer::SmoothLayer(int width, int height) : scratch(std::make_shared<RenderTexture>(width, height)) {}

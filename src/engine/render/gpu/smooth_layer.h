@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 
@@ -13,8 +14,8 @@ namespace engine {
 class SmoothLayer {
 public:
     static std::shared_ptr<SmoothLayer> For(const RenderTexture& target);
-    // Lets go of the layers that no frame from `since` on has used. True if there was one.
-    static bool ReleaseUnused(std::uint64_t since);
+    // Lets go of the layers that no frame from `since` on has used. Answers the bytes of their buffers.
+    static std::size_t ReleaseUnused(std::uint64_t since);
 
     SmoothLayer(int width, int height);
 

@@ -142,13 +142,13 @@ void Texture::Prefetch() const {
 }
 
 // A page that was read ahead for a sprite that never showed lets go of its pixels too.
-bool Texture::ReleaseUndrawn(std::uint64_t since) {
-    bool released = false;
+std::size_t Texture::ReleaseUndrawn(std::uint64_t since) {
+    std::size_t released = 0;
     for (const auto& [key, texture] : Loaded()) {
         if (texture->file.empty() || texture->lastDrawn >= since) continue;
         if (texture->texture.Exists()) {
             texture->texture.Release();
-            released = true;
+            released += static_cast<std::size_t>(texture->BytesPerPixel()) * texture->width * texture->height;
         }
         auto& decoding = texture->decoding;
         if (decoding.valid() && decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready)

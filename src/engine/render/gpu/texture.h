@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <future>
@@ -63,8 +64,8 @@ public:
     // Whether the driver holds the pixels.
     bool IsUploaded() const { return texture.Exists(); }
     // Frees the GL storage and the read-ahead pixels of each picture from a file that no frame from
-    // `since` on has drawn. True if there was GL storage.
-    static bool ReleaseUndrawn(std::uint64_t since);
+    // `since` on has drawn. Answers the bytes of GL storage.
+    static std::size_t ReleaseUndrawn(std::uint64_t since);
 
 private:
     int BytesPerPixel() const { return format == Format::Rgba ? Bitmap::bytesPerPixel : 1; }
