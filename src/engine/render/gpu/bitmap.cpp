@@ -84,15 +84,17 @@ std::optional<Bitmap> ReadPlainPng(const std::filesystem::path& file) {
         !std::ranges::equal(signature, pngSignature)) {
         return std::nullopt;
     }
+    // No chunk, and no sum of them, can be longer than the file.
+    const auto fileSize = static_cast<std::size_t>(std::filesystem::file_size(file));
     Bitmap bitmap;
     std::vector<char> compressed;
-    compressed.reserve(static_cast<std::size_t>(std::filesystem::file_size(file)));
+    compressed.reserve(fileSize);
     for (bool ended = false; !ended;) {
         std::array<std::uint8_t, 8> header{};
         if (!in.read(reinterpret_cast<char*>(header.data()), header.size())) return std::nullopt;
         const std::uint32_t length = BigEndian(header.data());
         const std::string_view type(reinterpret_cast<const char*>(header.data() + 4), 4);
-        if (length > compressed.capacity()) return std::nullopt;
+        if (length > fileSize) return std::nullopt;
         if (type == "IHDR") {
             std::array<std::uint8_t, 13> fields{};
             if (length != fields.size() || !in.read(reinterpret_cast<char*>(fields.data()), fields.size()))
@@ -107,7 +109,7 @@ std::optional<Bitmap> ReadPlainPng(const std::filesystem::path& file) {
             bitmap.height = static_cast<int>(height);
         } else if (type == "IDAT" && bitmap.width > 0) {
             const std::size_t before = compressed.size();
-            if (before + length > compressed.capacity()) return std::nullopt;
+            if (before + length > fileSize) return std::nullopt;
             compressed.resize(before + length);
             in.read(compressed.data() + before, length);
         } else {
