@@ -1,5 +1,7 @@
 #include "engine/render/effects/particle_emitter.h"
+#include "engine/render/effects/particle_look.h"
 #include "engine/render/effects/trail_renderer.h"
+#include "engine/render/gpu/texture.h"
 #include "engine/world_test_base.h"
 
 namespace engine {
@@ -22,6 +24,31 @@ TEST_F(EffectsTest, ABurstStartsWhereItWasPutAndEnds) {
     node->SetActive(true);
     RunFrames();
     EXPECT_EQ(sparks->ParticleCount(), 20);
+}
+
+// Each level is half as wide as the one before and just as bright, and is chosen as a driver would pick
+// among the smaller copies of a picture.
+TEST_F(EffectsTest, AParticleIsDrawnWithTheCopyOfItsPictureThatFitsItsSize) {
+    for (const auto& [pixels, level] : std::vector<std::pair<float, int>>{
+             {500, 0}, {128, 0}, {91, 0}, {90, 1}, {64, 1}, {16, 3}, {5, 5}, {0.5f, 5}, {0, 5}}) {
+        EXPECT_EQ(LookLevelFor(pixels), level) << pixels;
+    }
+
+    const auto meanAlpha = [](const Bitmap& bitmap) {
+        double sum = 0;
+        for (std::size_t alpha = 3; alpha < bitmap.bytes.size(); alpha += Bitmap::bytesPerPixel)
+            sum += bitmap.bytes[alpha];
+        return sum / static_cast<double>(bitmap.width * bitmap.height) / 255;
+    };
+    for (const ParticleLook look : {ParticleLook::Soft, ParticleLook::Star, ParticleLook::Ring}) {
+        const double whole = meanAlpha(TextureOf(look, 0)->ReadPixels());
+        EXPECT_GT(whole, 0.02);
+        for (int level = 1; level < lookLevels; ++level) {
+            const Bitmap copy = TextureOf(look, level)->ReadPixels();
+            EXPECT_EQ(copy.width, lookPixels >> level);
+            EXPECT_NEAR(meanAlpha(copy), whole, 0.01) << level;
+        }
+    }
 }
 
 TEST_F(EffectsTest, SmokeAndTrailsStayBehindAndFade) {

@@ -1,5 +1,6 @@
 #include "engine/render/effects/particle_emitter.h"
 
+#include <algorithm>
 #include <array>
 #include <numbers>
 #include <ranges>
@@ -33,8 +34,9 @@ void ParticleEmitter::Load(const Properties& properties) {
     properties.ReadChoice(
         "look", look,
         {{"soft", Soft}, {"disc", Disc}, {"puff", Puff}, {"ring", Ring}, {"star", Star}, {"shard", Shard}});
-    material.texture = TextureOf(look);
+    material.texture = TextureOf(look, 0);
     MaterialRenderer::Load(properties);
+    if (material.texture == TextureOf(look, 0)) stockLook = look;
 
     properties.Read("burst", settings.burst);
     properties.Read("rate", settings.rate);
@@ -152,31 +154,57 @@ constexpr std::array<Quad, 3> roundOutline{
 }  // namespace
 
 void ParticleEmitter::Draw(RenderPass& pass) {
-    const Node& camera = pass.GetCamera().GetNode();
-    const Quat facing =
-        settings.local ? glm::inverse(GetNode().Rotation()) * camera.Rotation() : camera.Rotation();
+    const Camera& camera = pass.GetCamera();
+    const Quat facing = settings.local ? glm::inverse(GetNode().Rotation()) * camera.GetNode().Rotation()
+                                       : camera.GetNode().Rotation();
     const Vec3 right = facing * axis::right;
     const Vec3 up = facing * axis::up;
+    const Mat4 toClip = camera.WorldToClip() * ParticlesToWorld();
+    const Vec2 halfPixels = camera.PixelSize() / 2.0f;
 
-    corners.clear();
-    for (const Particle& particle : particles) {
-        const Vec3 way = particle.velocity * settings.stretch;
-        const Vec2 streak(glm::dot(way, right), glm::dot(way, up));
-        const float length = glm::length(streak);
-        const float angle = glm::radians(particle.angle);
-        const Vec2 turn = length > 0 ? streak / length : Vec2(std::cos(angle), std::sin(angle));
+    // Which copy of the look's picture matches the particle's width on the screen.
+    const auto levelOf = [&](const Particle& particle) {
+        if (!stockLook) return 0;
+        const Vec4 middle = toClip * Vec4(particle.position, 1);
+        const Vec4 top = toClip * Vec4(particle.position + up * (2 * Radius(particle)), 1);
+        if (middle.w <= 0 || top.w <= 0) return 0;
+        return LookLevelFor(glm::length((Vec2(top) / top.w - Vec2(middle) / middle.w) * halfPixels));
+    };
 
-        const float radius = Radius(particle);
-        const Vec3 along = (right * turn.x + up * turn.y) * (radius + length / 2);
-        const Vec3 across = (up * turn.x - right * turn.y) * radius;
-        const PackedColor color = Along(settings.colors, particle.age / particle.life) * particle.tint;
-        for (const Vec2& point : roundOutline | std::views::join) {
-            corners.push_back({particle.position + along * point.x + across * point.y,
-                               {(point.x + 1) / 2, (1 - point.y) / 2},
-                               color});
-        }
+    // Runs of particles at one level are drawn together; the order of the rest is kept, as it shows
+    // wherever particles cover one another, except where they only add light.
+    order.clear();
+    for (const Particle& particle : particles) order.push_back({levelOf(particle), &particle});
+    if (material.blend == Blend::Additive) std::ranges::stable_sort(order, {}, &Placed::level);
+
+    Material drawn = material;
+    for (auto run = order.begin(); run != order.end();) {
+        const auto end =
+            std::find_if(run, order.end(), [&](const Placed& placed) { return placed.level != run->level; });
+        corners.clear();
+        for (const Placed& placed : std::ranges::subrange(run, end)) AddCorners(*placed.particle, right, up);
+        if (stockLook) drawn.texture = TextureOf(*stockLook, run->level);
+        pass.DrawQuads(corners, drawn, ParticlesToWorld());
+        run = end;
     }
-    pass.DrawQuads(corners, material, ParticlesToWorld());
+}
+
+void ParticleEmitter::AddCorners(const Particle& particle, const Vec3& right, const Vec3& up) {
+    const Vec3 way = particle.velocity * settings.stretch;
+    const Vec2 streak(glm::dot(way, right), glm::dot(way, up));
+    const float length = glm::length(streak);
+    const float angle = glm::radians(particle.angle);
+    const Vec2 turn = length > 0 ? streak / length : Vec2(std::cos(angle), std::sin(angle));
+
+    const float radius = Radius(particle);
+    const Vec3 along = (right * turn.x + up * turn.y) * (radius + length / 2);
+    const Vec3 across = (up * turn.x - right * turn.y) * radius;
+    const PackedColor color = Along(settings.colors, particle.age / particle.life) * particle.tint;
+    for (const Vec2& point : roundOutline | std::views::join) {
+        corners.push_back({particle.position + along * point.x + across * point.y,
+                           {(point.x + 1) / 2, (1 - point.y) / 2},
+                           color});
+    }
 }
 
 float ParticleEmitter::Scale() const {

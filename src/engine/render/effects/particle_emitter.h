@@ -1,7 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
+#include "engine/render/effects/particle_look.h"
 #include "engine/render/gpu/vertex.h"
 #include "engine/render/material_renderer.h"
 
@@ -79,16 +81,25 @@ private:
         Color tint;
     };
 
+    // One particle, and the level of its look's picture that it is drawn with.
+    struct Placed {
+        int level;
+        const Particle* particle;
+    };
+
     void Advance(float seconds);
     void Emit(float seconds);
     void Spawn(const Vec3& worldOrigin);
+    void AddCorners(const Particle& particle, const Vec3& right, const Vec3& up);
     float Scale() const;
     float Radius(const Particle& particle) const;
     Mat4 ParticlesToWorld() const;
 
     Settings settings;
     std::vector<Particle> particles;
-    std::vector<Vertex> corners;  // kept between frames for its capacity
+    std::optional<ParticleLook> stockLook;  // unless the material brings a picture of its own
+    std::vector<Placed> order;              // these two are kept between frames for their capacity
+    std::vector<Vertex> corners;
     Bounds bounds;
     bool emitting = false;
     bool begun = false;

@@ -1,5 +1,8 @@
 #include "engine/render/effects/particle_look.h"
 
+#include <algorithm>
+#include <array>
+#include <cmath>
 #include <map>
 
 #include <glm/gtc/noise.hpp>
@@ -49,7 +52,7 @@ Color Shade(ParticleLook look, const Vec2& point) {
 }
 
 Bitmap Paint(ParticleLook look) {
-    constexpr int side = 128;
+    constexpr int side = lookPixels;
     Bitmap bitmap{side, side};
     for (int y = 0; y < side; ++y) {
         for (int x = 0; x < side; ++x) {
@@ -60,6 +63,25 @@ Bitmap Paint(ParticleLook look) {
     return bitmap;
 }
 
+// Each pixel the mean of four, as a driver makes the smaller copies of a picture.
+Bitmap Halved(const Bitmap& bitmap) {
+    Bitmap half{bitmap.width / 2, bitmap.height / 2};
+    const auto byte = [&](int x, int y, int channel) {
+        return bitmap
+            .bytes[(static_cast<std::size_t>(y) * bitmap.width + x) * Bitmap::bytesPerPixel + channel];
+    };
+    for (int y = 0; y < half.height; ++y) {
+        for (int x = 0; x < half.width; ++x) {
+            for (int channel = 0; channel < Bitmap::bytesPerPixel; ++channel) {
+                const int sum = byte(2 * x, 2 * y, channel) + byte(2 * x + 1, 2 * y, channel) +
+                                byte(2 * x, 2 * y + 1, channel) + byte(2 * x + 1, 2 * y + 1, channel);
+                half.bytes.push_back(static_cast<std::uint8_t>((sum + 2) / 4));
+            }
+        }
+    }
+    return half;
+}
+
 }  // namespace
 
 const std::shared_ptr<Texture>& TextureOf(ParticleLook look) {
@@ -67,6 +89,24 @@ const std::shared_ptr<Texture>& TextureOf(ParticleLook look) {
     auto& texture = painted[look];
     if (!texture) texture = std::make_shared<Texture>(Paint(look), modelSampling);
     return texture;
+}
+
+const std::shared_ptr<Texture>& TextureOf(ParticleLook look, int level) {
+    static std::map<ParticleLook, std::array<std::shared_ptr<Texture>, lookLevels>> painted;
+    auto& levels = painted[look];
+    if (!levels.front()) {
+        Bitmap bitmap = Paint(look);
+        for (auto& texture : levels) {
+            texture = std::make_shared<Texture>(bitmap);
+            bitmap = Halved(bitmap);
+        }
+    }
+    return levels[std::clamp(level, 0, lookLevels - 1)];
+}
+
+int LookLevelFor(float pixelsAcross) {
+    const float shrink = lookPixels / std::max(pixelsAcross, 1e-3f);
+    return std::clamp(static_cast<int>(std::floor(std::log2(shrink) + 0.5f)), 0, lookLevels - 1);
 }
 
 }  // namespace engine

@@ -16,6 +16,16 @@ enum class ParticleLook {
     Shard,  // a splinter
 };
 
+// With smaller copies of itself, for things that may be drawn at any size, such as ribbons.
 const std::shared_ptr<Texture>& TextureOf(ParticleLook look);
+
+// Particles face the camera, so one size on screen holds for all of a particle, and it can be given the
+// copy of its picture that fits that size: level 0 is `lookPixels` across, each further level half the one
+// before. A driver without a GPU samples a picture that has no smaller copies inside it much faster.
+inline constexpr int lookPixels = 128;
+inline constexpr int lookLevels = 6;
+const std::shared_ptr<Texture>& TextureOf(ParticleLook look, int level);
+// The level for a picture drawn this many pixels across.
+int LookLevelFor(float pixelsAcross);
 
 }  // namespace engine
