@@ -233,17 +233,17 @@ void RenderPass::DrawSmoothly(const std::function<void()>& draw) {
     // Over a plain colour the layer starts in that colour and replaces the target; else it is blended on.
     const std::optional<Color> plainBackground = std::exchange(owedClear, std::nullopt);
     const auto layer = SmoothLayer::For(target);
+    layer->Begin(plainBackground);
     smoothFramebuffer = layer->Framebuffer();
     coverage.emplace(viewport);
-    // Clearing everything is quicker than clearing a part.
-    ClearBuffers(smoothFramebuffer, Whole(target), plainBackground.value_or(colors::clear),
-                 GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     draw();
     smoothFramebuffer = 0;
 
+    std::vector<PixelArea> areas = coverage->Areas();
     std::vector<Vertex> corners;
-    for (const PixelArea& area : coverage->Areas()) AddSamePlace(area, target, corners);
+    for (const PixelArea& area : areas) AddSamePlace(area, target, corners);
     if (!coverage->IsFull() || clip.Size() != viewport.Size()) owedClear = plainBackground;
+    layer->End(std::move(areas));
     coverage.reset();
     FinishClear();
 

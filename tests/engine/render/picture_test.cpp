@@ -70,6 +70,29 @@ TEST_F(PictureTest, ModelsLieSmoothlyOverTheBackgroundOnTheOldestDriver) {
     ExpectModelsToLieSmoothlyOverTheBackground();
 }
 
+// The layer that models are drawn into is only cleared where the last frame drew, so a model that moves
+// away must take all of its colour and depth with it.
+TEST_F(PictureTest, AModelThatMovesOnLeavesNothingBehind) {
+    const OffscreenContext context;
+    const auto scene = Build(R"(<Node name="Scene">
+        <Node name="Back"><Camera clear="color" background="#00f" depth="-1" layers="None"/></Node>
+        <Node name="Eye"><Camera clear="depth" orthographic="true" orthographicSize="2"/></Node>
+        <Node name="Near" position="-1,0,5"><MeshRenderer lit="false"><Quad color="#f00"/></MeshRenderer></Node>
+        <Node name="Far" position="-1,0,9" active="false"><MeshRenderer lit="false"><Quad color="#0f0" size="0.6,0.6"/></MeshRenderer></Node>
+        </Node>)");
+    EXPECT_THAT(Shoot().At(50, 100), IsColor(1, 0, 0, 1));
+
+    scene->At("Near")->SetPosition({1, 1.5f, 5});
+    const Bitmap moved = Shoot();
+    EXPECT_THAT(moved.At(50, 100), IsColor(0, 0, 1, 1));
+    EXPECT_THAT(moved.At(150, 30), IsColor(1, 0, 0, 1));
+
+    scene->At("Far")->SetActive(true);  // behind where the near one was, and smaller
+    const Bitmap behind = Shoot();
+    EXPECT_THAT(behind.At(50, 100), IsColor(0, 1, 0, 1));
+    EXPECT_THAT(behind.At(33, 100), IsColor(0, 0, 1, 1));
+}
+
 TEST_F(PictureTest, AnEyeTextureIsTransparentAndPremultiplied) {
     const OffscreenContext context;
     const auto scene = Build(R"(<Node name="Scene">

@@ -57,6 +57,7 @@ SmoothLayer::SmoothLayer(int width, int height) : scratch(std::make_shared<Rende
 
 unsigned SmoothLayer::Framebuffer() {
     if (framebuffer.Exists()) return framebuffer.Id();
+    drawnOn.reset();  // new buffers hold anything
 
     glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer.Id());
     AttachRenderbuffer(depth, GL_DEPTH_COMPONENT32F,
@@ -70,6 +71,38 @@ unsigned SmoothLayer::Framebuffer() {
         AttachRenderbuffer(color, GL_RGBA8, GL_COLOR_ATTACHMENT0);
     }
     return framebuffer.Id();
+}
+
+void SmoothLayer::Begin(const std::optional<Color>& background) {
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, Framebuffer());
+    glDepthMask(GL_TRUE);
+    const Color color = background.value_or(colors::clear);
+    glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
+    const auto clear = [](const PixelArea& area) {
+        glScissor(area.min.x, area.min.y, area.Size().x, area.Size().y);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    };
+
+    // A part is cleared as though drawn on, which takes about twice as long for each pixel.
+    const PixelArea whole{{0, 0}, {scratch->Width(), scratch->Height()}};
+    const auto pixels = [](const PixelArea& area) { return area.Size().x * area.Size().y; };
+    int drawnPixels = 0;
+    for (const PixelArea& area : drawnOn.value_or(std::vector<PixelArea>())) drawnPixels += pixels(area);
+    filled = color.a > 0;
+    glEnable(GL_SCISSOR_TEST);
+    if (filled || !drawnOn || drawnPixels * 2 > pixels(whole)) {
+        clear(whole);
+    } else {
+        for (const PixelArea& area : *drawnOn) clear(area);
+    }
+}
+
+void SmoothLayer::End(std::vector<PixelArea> areas) {
+    if (filled) {
+        drawnOn.reset();
+    } else {
+        drawnOn = std::move(areas);
+    }
 }
 
 Material SmoothLayer::Resolve() {

@@ -3,7 +3,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <vector>
 
+#include "engine/render/gpu/pixel_area.h"
 #include "engine/render/gpu/render_texture.h"
 #include "engine/render/material.h"
 
@@ -20,6 +23,12 @@ public:
     SmoothLayer(int width, int height);
 
     unsigned Framebuffer();
+    // Makes the layer the target of drawing, all in `background` or else clear, and clears its depth.
+    // Clearing costs a software driver about as much as a frame's models, so the layer is kept clear
+    // where nothing was drawn, and only what was drawn on last time is cleared.
+    void Begin(const std::optional<Color>& background);
+    // Tells what has been drawn on since `Begin`.
+    void End(std::vector<PixelArea> drawnOn);
     // A material that shows what was drawn, pixel for pixel. It must be drawn with before any other is.
     Material Resolve();
     // A plain texture of the layer's size, for use within one step.
@@ -34,7 +43,9 @@ private:
     // From OpenGL ES 3.1 on a shader can read the samples, which saves a pass over the whole picture.
     GpuObject readableColor{GpuObject::Kind::Texture};
     GpuObject color{GpuObject::Kind::Renderbuffer};
-    std::uint64_t lastUsed = 0;  // the number of the frame
+    std::uint64_t lastUsed = 0;                     // the number of the frame
+    std::optional<std::vector<PixelArea>> drawnOn;  // since it was last clear; nothing is all of it
+    bool filled = false;                            // with a colour that is not clear, by `Begin`
 };
 
 }  // namespace engine
