@@ -26,6 +26,21 @@ constexpr std::size_t mostParticles = 500;  // of one emitter, whatever way its 
 
 Dice dice(1);
 
+// Every look is round, so the corners of its square are left out: an octagon around the circle that it
+// shows within, as three quads. Without a GPU the pixels that a particle covers are most of what it costs.
+// A picture of the material's own is drawn whole.
+ParticleEmitter::Outline OutlineOf(std::optional<ParticleLook> look) {
+    const float side = look ? LookReach(*look) : 1;
+    const float diagonal = look ? side : std::numbers::sqrt2_v<float>;  // the least distance of that edge
+    const float cut = diagonal * std::numbers::sqrt2_v<float> - side;
+    using Quad = std::array<Vec2, 4>;
+    return {
+        Quad{{{-side, -cut}, {-side, cut}, {side, cut}, {side, -cut}}},    // the middle
+        Quad{{{-side, cut}, {-cut, side}, {cut, side}, {side, cut}}},      // above it
+        Quad{{{-cut, -side}, {-side, -cut}, {side, -cut}, {cut, -side}}},  // below it
+    };
+}
+
 }  // namespace
 
 void ParticleEmitter::Load(const Properties& properties) {
@@ -37,6 +52,7 @@ void ParticleEmitter::Load(const Properties& properties) {
     material.texture = TextureOf(look, 0);
     MaterialRenderer::Load(properties);
     if (material.texture == TextureOf(look, 0)) stockLook = look;
+    outline = OutlineOf(stockLook);
 
     properties.Read("burst", settings.burst);
     properties.Read("rate", settings.rate);
@@ -138,21 +154,6 @@ void ParticleEmitter::Spawn(const Vec3& worldOrigin) {
                          .tint = settings.palette[dice.Below(settings.palette.size())]});
 }
 
-namespace {
-
-// Every look is round and clear beyond 0.97 of the way from the middle to the edge, so the corners of
-// its square are left out: an octagon around that circle, as three quads. Without a GPU the pixels that
-// a particle covers are most of what it costs.
-constexpr float cut = 0.97f * std::numbers::sqrt2_v<float> - 1;
-using Quad = std::array<Vec2, 4>;
-constexpr std::array<Quad, 3> roundOutline{
-    Quad{{{-1, -cut}, {-1, cut}, {1, cut}, {1, -cut}}},    // the middle
-    Quad{{{-1, cut}, {-cut, 1}, {cut, 1}, {1, cut}}},      // above it
-    Quad{{{-cut, -1}, {-1, -cut}, {1, -cut}, {cut, -1}}},  // below it
-};
-
-}  // namespace
-
 void ParticleEmitter::Draw(RenderPass& pass) {
     const Camera& camera = pass.GetCamera();
     const Quat facing = settings.local ? glm::inverse(GetNode().Rotation()) * camera.GetNode().Rotation()
@@ -200,7 +201,7 @@ void ParticleEmitter::AddCorners(const Particle& particle, const Vec3& right, co
     const Vec3 along = (right * turn.x + up * turn.y) * (radius + length / 2);
     const Vec3 across = (up * turn.x - right * turn.y) * radius;
     const PackedColor color = Along(settings.colors, particle.age / particle.life) * particle.tint;
-    for (const Vec2& point : roundOutline | std::views::join) {
+    for (const Vec2& point : outline | std::views::join) {
         corners.push_back({particle.position + along * point.x + across * point.y,
                            {(point.x + 1) / 2, (1 - point.y) / 2},
                            color});

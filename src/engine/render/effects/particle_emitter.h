@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -38,6 +39,9 @@ public:
     void Clear() { particles.clear(); }
     bool IsPlaying() const { return emitting || !particles.empty(); }
     int ParticleCount() const { return static_cast<int>(particles.size()); }
+
+    // What is drawn of each particle, as quads whose corners run from -1 to 1 across its picture.
+    using Outline = std::array<std::array<Vec2, 4>, 3>;
 
     void Load(const Properties& properties) override;
     void OnShown() override;
@@ -98,7 +102,8 @@ private:
     Settings settings;
     std::vector<Particle> particles;
     std::optional<ParticleLook> stockLook;  // unless the material brings a picture of its own
-    std::vector<Placed> order;              // these two are kept between frames for their capacity
+    Outline outline{};
+    std::vector<Placed> order;  // these two are kept between frames for their capacity
     std::vector<Vertex> corners;
     Bounds bounds;
     bool emitting = false;

@@ -13,8 +13,10 @@
 namespace engine {
 namespace {
 
-// `point` runs from -1 to 1 across the picture. Nothing lies beyond 0.97 of the way out from the middle,
-// for an emitter leaves the corners out.
+constexpr float clearBeyond = 0.97f;  // of the way out from the middle, for every look
+
+// `point` runs from -1 to 1 across the picture. Nothing lies beyond `clearBeyond`, for an emitter leaves
+// the corners out.
 Color Shade(ParticleLook look, const Vec2& point) {
     const float radius = glm::length(point);
     const auto within = [](float distance, float edge, float softness) {
@@ -102,6 +104,24 @@ const std::shared_ptr<Texture>& TextureOf(ParticleLook look, int level) {
         }
     }
     return levels[std::clamp(level, 0, lookLevels - 1)];
+}
+
+float LookReach(ParticleLook look) {
+    static std::map<ParticleLook, float> reaches;
+    auto [entry, isNew] = reaches.try_emplace(look, 0.0f);
+    if (!isNew) return entry->second;
+
+    // A pixel is blended up to one pixel away from its middle.
+    const Bitmap bitmap = Paint(look);
+    const float pixel = 2.0f / lookPixels;
+    float farthest = 0;
+    for (int y = 0; y < bitmap.height; ++y) {
+        for (int x = 0; x < bitmap.width; ++x) {
+            const auto alpha = bitmap.bytes[(static_cast<std::size_t>(y) * bitmap.width + x) * 4 + 3];
+            if (alpha > 0) farthest = std::max(farthest, glm::length((Vec2(x, y) + 0.5f) * pixel - 1.0f));
+        }
+    }
+    return entry->second = std::min(farthest + pixel, clearBeyond);
 }
 
 int LookLevelFor(float pixelsAcross) {

@@ -25,6 +25,8 @@ const std::shared_ptr<Texture>& TextureOf(ParticleLook look);
 inline constexpr int lookPixels = 128;
 inline constexpr int lookLevels = 6;
 const std::shared_ptr<Texture>& TextureOf(ParticleLook look, int level);
+// How far out from its middle a look shows at all, as a part of the way to the edge of its picture.
+float LookReach(ParticleLook look);
 // The level for a picture drawn this many pixels across.
 int LookLevelFor(float pixelsAcross);
 
