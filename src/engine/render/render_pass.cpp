@@ -239,11 +239,11 @@ void RenderPass::DrawSmoothly(const std::function<void()>& draw) {
     draw();
     smoothFramebuffer = 0;
 
-    std::vector<PixelArea> areas = coverage->Areas();
+    const std::vector<PixelArea> areas = coverage->Areas();
     std::vector<Vertex> corners;
     for (const PixelArea& area : areas) AddSamePlace(area, target, corners);
     if (!coverage->IsFull() || clip.Size() != viewport.Size()) owedClear = plainBackground;
-    layer->End(std::move(areas));
+    layer->End(areas);
     coverage.reset();
     FinishClear();
 

@@ -78,31 +78,25 @@ void SmoothLayer::Begin(const std::optional<Color>& background) {
     glDepthMask(GL_TRUE);
     const Color color = background.value_or(colors::clear);
     glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
-    const auto clear = [](const PixelArea& area) {
-        glScissor(area.min.x, area.min.y, area.Size().x, area.Size().y);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    };
 
-    // A part is cleared as though drawn on, which takes about twice as long for each pixel.
+    // A part is cleared as though it were drawn on, which takes about twice as long for each pixel. Each
+    // part costs the driver memory as well, so it is one box around all that was drawn.
     const PixelArea whole{{0, 0}, {scratch->Width(), scratch->Height()}};
     const auto pixels = [](const PixelArea& area) { return area.Size().x * area.Size().y; };
-    int drawnPixels = 0;
-    for (const PixelArea& area : drawnOn.value_or(std::vector<PixelArea>())) drawnPixels += pixels(area);
     filled = color.a > 0;
+    const PixelArea cleared = !filled && drawnOn && pixels(*drawnOn) * 2 <= pixels(whole) ? *drawnOn : whole;
     glEnable(GL_SCISSOR_TEST);
-    if (filled || !drawnOn || drawnPixels * 2 > pixels(whole)) {
-        clear(whole);
-    } else {
-        for (const PixelArea& area : *drawnOn) clear(area);
-    }
+    glScissor(cleared.min.x, cleared.min.y, cleared.Size().x, cleared.Size().y);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
-void SmoothLayer::End(std::vector<PixelArea> areas) {
-    if (filled) {
-        drawnOn.reset();
-    } else {
-        drawnOn = std::move(areas);
+void SmoothLayer::End(std::span<const PixelArea> areas) {
+    if (filled) return drawnOn.reset();
+    PixelArea box;
+    for (const PixelArea& area : areas) {
+        box = box.IsEmpty() ? area : PixelArea{glm::min(box.min, area.min), glm::max(box.max, area.max)};
     }
+    drawnOn = box;
 }
 
 Material SmoothLayer::Resolve() {

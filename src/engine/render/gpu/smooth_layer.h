@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
-#include <vector>
+#include <span>
 
 #include "engine/render/gpu/pixel_area.h"
 #include "engine/render/gpu/render_texture.h"
@@ -28,7 +28,7 @@ public:
     // where nothing was drawn, and only what was drawn on last time is cleared.
     void Begin(const std::optional<Color>& background);
     // Tells what has been drawn on since `Begin`.
-    void End(std::vector<PixelArea> drawnOn);
+    void End(std::span<const PixelArea> drawnOn);
     // A material that shows what was drawn, pixel for pixel. It must be drawn with before any other is.
     Material Resolve();
     // A plain texture of the layer's size, for use within one step.
@@ -43,9 +43,10 @@ private:
     // From OpenGL ES 3.1 on a shader can read the samples, which saves a pass over the whole picture.
     GpuObject readableColor{GpuObject::Kind::Texture};
     GpuObject color{GpuObject::Kind::Renderbuffer};
-    std::uint64_t lastUsed = 0;                     // the number of the frame
-    std::optional<std::vector<PixelArea>> drawnOn;  // since it was last clear; nothing is all of it
-    bool filled = false;                            // with a colour that is not clear, by `Begin`
+    std::uint64_t lastUsed = 0;  // the number of the frame
+    // A box around what was drawn on since the layer was last clear; nothing is all of it.
+    std::optional<PixelArea> drawnOn;
+    bool filled = false;  // by `Begin`, with a colour that is not clear
 };
 
 }  // namespace engine
