@@ -46,7 +46,14 @@ void RehearseModels(RenderPass& pass) {
         pass.DrawMesh(mesh, material, Mat4(1));
         pass.DrawQuads(quad, material);
     }
+    // Particles: pictures without smaller copies, blended either way.
+    material.texture = std::make_shared<Texture>(8, 8);
+    for (const Blend blend : {Blend::Transparent, Blend::Additive}) {
+        material.blend = blend;
+        pass.DrawQuads(quad, material);
+    }
     material.shader = Shader::Load("Progress");
+    material.blend = Blend::Transparent;
     pass.DrawMesh(mesh, material, Mat4(1));
     pass.DrawQuads(quad, Material::Flat(std::make_shared<Texture>(8, 8, Texture::Format::Coverage)));  // text
 }
