@@ -93,35 +93,50 @@ const std::shared_ptr<Texture>& TextureOf(ParticleLook look) {
     return texture;
 }
 
-const std::shared_ptr<Texture>& TextureOf(ParticleLook look, int level) {
-    static std::map<ParticleLook, std::array<std::shared_ptr<Texture>, lookLevels>> painted;
-    auto& levels = painted[look];
-    if (!levels.front()) {
-        Bitmap bitmap = Paint(look);
-        for (auto& texture : levels) {
-            texture = std::make_shared<Texture>(bitmap);
-            bitmap = Halved(bitmap);
-        }
-    }
-    return levels[std::clamp(level, 0, lookLevels - 1)];
-}
+namespace {
 
-float LookReach(ParticleLook look) {
-    static std::map<ParticleLook, float> reaches;
-    auto [entry, isNew] = reaches.try_emplace(look, 0.0f);
-    if (!isNew) return entry->second;
+// What a particle of a look is drawn with, from one painting of it.
+struct ForParticles {
+    std::array<std::shared_ptr<Texture>, lookLevels> levels;
+    float reach = 0;
+};
 
-    // A pixel is blended up to one pixel away from its middle.
-    const Bitmap bitmap = Paint(look);
-    const float pixel = 2.0f / lookPixels;
+// How far out the picture has any colour; a pixel is blended up to one pixel away from its middle.
+float ReachOf(const Bitmap& bitmap) {
+    const float pixel = 2.0f / static_cast<float>(bitmap.width);
     float farthest = 0;
     for (int y = 0; y < bitmap.height; ++y) {
         for (int x = 0; x < bitmap.width; ++x) {
-            const auto alpha = bitmap.bytes[(static_cast<std::size_t>(y) * bitmap.width + x) * 4 + 3];
-            if (alpha > 0) farthest = std::max(farthest, glm::length((Vec2(x, y) + 0.5f) * pixel - 1.0f));
+            if (bitmap.At(x, y).a > 0)
+                farthest = std::max(farthest, glm::length((Vec2(x, y) + 0.5f) * pixel - 1.0f));
         }
     }
-    return entry->second = std::min(farthest + pixel, clearBeyond);
+    return std::min(farthest + pixel, clearBeyond);
+}
+
+const ForParticles& PaintedForParticles(ParticleLook look) {
+    static std::map<ParticleLook, ForParticles> painted;
+    auto [entry, isNew] = painted.try_emplace(look);
+    ForParticles& result = entry->second;
+    if (!isNew) return result;
+
+    Bitmap bitmap = Paint(look);
+    result.reach = ReachOf(bitmap);
+    for (auto& texture : result.levels) {
+        texture = std::make_shared<Texture>(bitmap);
+        bitmap = Halved(bitmap);
+    }
+    return result;
+}
+
+}  // namespace
+
+const std::shared_ptr<Texture>& TextureOf(ParticleLook look, int level) {
+    return PaintedForParticles(look).levels[std::clamp(level, 0, lookLevels - 1)];
+}
+
+float LookReach(ParticleLook look) {
+    return PaintedForParticles(look).reach;
 }
 
 int LookLevelFor(float pixelsAcross) {
