@@ -28,12 +28,10 @@ TEST_F(StartUp, RunsTheChainOnceWhenEveryManagerIsReady) {
     RunSeconds(1);
     EXPECT_EQ(Label("Loading/Normal/Percentage"), "93%");
 
-    AssetManager::Clear();  // a manager that becomes ready again
+    AssetManager::Clear();  // a manager that becomes ready again, and moves the bar back to its own value
     Find("Main/AssetManager")->Add<AssetManager>();
     RunSeconds(1);
-    UILoading::UpdateUI(0.1f);
-    RunSeconds(1);
-    EXPECT_EQ(Label("Loading/Normal/Percentage"), "9%") << "the chain ran again";
+    EXPECT_EQ(Label("Loading/Normal/Percentage"), "29%") << "the chain ran again";
     EXPECT_EQ(linkRequests, 0) << "a first run waits for the choice of language";
 }
 
