@@ -128,9 +128,34 @@ TEST_F(Settings, LeavingAsksOnlyAfterAChangeAndWritesOnlyOnYes) {
         Click(Tabs(save ? "Common/Music/UIM/UIMBtn" : "Common/SimInfo/OSD/SwitchBtn"));
         Click(Tabs("ActionBtnList/ExitBtn"));
         ClickWhenReady(save ? "EnsureBtn" : "CancelBtn");
-        EXPECT_FALSE(IsShown("SimParaPanel") || PlayerInfoStore::IsOsdOpen());
-        EXPECT_EQ(Saved().osd(), !save);
+        EXPECT_FALSE(IsShown("SimParaPanel"));
+        EXPECT_TRUE(PlayerInfoStore::IsOsdOpen() && Saved().osd()) << "the change that was not kept";
+        EXPECT_EQ(Saved().effectaudio(), !save);
     }
+}
+
+TEST_F(Settings, NoPutsBackEverySettingAsItWasWhenThePanelOpened) {
+    StartToTabs();
+    const std::string atOpen = PlayerInfoStore::PlayerSettingData()->ShortDebugString();
+    for (const char* path : {"Music/BGM/BGMBtn", "Music/UIM/UIMBtn", "SimInfo/OSD/SwitchBtn"}) {
+        Click(Tabs("Common/") + path);
+    }
+    Drag(Tabs("Common/FlyHeight/Slider"), {300, 0});
+    Click(Tabs("Common/SimInfo/Google/SwitchBtn"));
+    ShowRemoteTab();
+    Drag(Remote("Minitrim/Roll/Slider"), {200, 0});
+    Learn("Shoot", Key::Space);
+
+    Click(Tabs("ActionBtnList/ExitBtn"));
+    ClickWhenReady("CancelBtn");
+    EXPECT_EQ(PlayerInfoStore::PlayerSettingData()->ShortDebugString(), atOpen);
+    EXPECT_EQ(PlayingSounds(), 1) << "the music plays again";
+    for (const char* panel : {"InitMain", "SettingsMainMenu"}) {
+        EXPECT_TRUE(IsShown(panel + std::string("/Normal"))) << panel;
+    }
+    Click(Menu("Close"));
+    EXPECT_TRUE(IsShown("AudioOnce_sound005")) << "the click sounds again";
+    EXPECT_EQ(Saved().ShortDebugString(), atOpen);
 }
 
 TEST_F(Settings, ReplayIsRefusedAndTheFlyHeightIsStoredInTenths) {

@@ -48,6 +48,16 @@ void SettingsCustomMgr::Init(Handle<PlayerSettings> settings) {
     bInited = true;
 }
 
+// Replay needs no undoing: it cannot be switched on here.
+void SettingsCustomMgr::PutBack(PlayerSettings& live, const PlayerSettings& before) {
+    const PlayerSettings changed = live;
+    live.CopyFrom(before);
+    if (changed.isthreedisplay() != before.isthreedisplay()) EventHook::OnChangeViewMode();
+    if (changed.effectaudio() != before.effectaudio())
+        AudioManager::SetCanPlayEffectAudio(before.effectaudio());
+    if (changed.bgaudio() != before.bgaudio()) ApplyBgAudio(before.bgaudio());
+}
+
 void SettingsCustomMgr::UpdateLanguage() const {
     SetButtonText("Music/UIM", LanguageId::SETTING_UIM);
     SetButtonText("Music/BGM", LanguageId::SETTING_BGM);
@@ -85,8 +95,12 @@ void SettingsCustomMgr::ToggleEffectAudio() {
 
 void SettingsCustomMgr::ToggleBgAudio() {
     settingData->set_bgaudio(!settingData->bgaudio());
-    AudioManager::SetCanPlayBgAudio(settingData->bgaudio());
-    if (settingData->bgaudio()) {
+    ApplyBgAudio(settingData->bgaudio());
+}
+
+void SettingsCustomMgr::ApplyBgAudio(bool isOn) {
+    AudioManager::SetCanPlayBgAudio(isOn);
+    if (isOn) {
         GameHelper::PlayCurBgAudio();
     } else {
         GameHelper::StopAllBgAudio();

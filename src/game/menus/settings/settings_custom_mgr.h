@@ -16,6 +16,9 @@ class SettingsCustomMgr : public CopyLogic<SettingsCustomMgr> {
 public:
     void Init(Handle<PlayerSettings> settings);
 
+    // Makes the live settings `before` again, and undoes what the change did to the layout and the sounds.
+    static void PutBack(PlayerSettings& live, const PlayerSettings& before);
+
     // Set the camera's tilt to a fraction of its maximum, in all copies or in this one. The tab has no
     // control for it at present.
     void OnCamSliderValueChange(float fraction);
@@ -28,6 +31,7 @@ private:
     void ToggleEffectAudio();
     void ToggleBgAudio();
     void ToggleReplay();
+    static void ApplyBgAudio(bool isOn);
     void UpdateSwitchIcons() const;
     void UpdateSwitchIcon(std::string_view path, bool isOn) const;
 

@@ -5,6 +5,7 @@
 #include "game/core/ui/panel_helper.h"
 #include "game/data/profile/player_info_store.h"
 #include "game/data/profile/player_local_data_mgr.h"
+#include "game/data/profile/profile.pb.h"
 #include "game/data/texts/language_data.h"
 #include "game/flight/sim/calculate_base_physics.h"
 #include "game/menus/settings/choice_mark.h"
@@ -64,6 +65,7 @@ void SimParamSetting::UpdateUIOnTab() const {
 void SimParaPanel::Open(bool inGame) {
     if (isOpening) return;
     paraChange = false;
+    settingsAtOpen = Handle<const PlayerSettings>::Of(*PlayerInfoStore::PlayerSettingData());
     isInGame = inGame;
     isOpening = true;
     UIManager::UpdateExitGoggleBtn(false);
@@ -99,6 +101,11 @@ void SimParaPanel::OnReopen() {
 
 void SimParaPanel::OnSaveClick() {
     if (paraChange) PlayerLocalDataMgr::SaveSimParamInfo(*PlayerInfoStore::PlayerSettingData());
+    Clear();
+}
+
+void SimParaPanel::OnCancel() {
+    SettingsCustomMgr::PutBack(*PlayerInfoStore::PlayerSettingData(), *settingsAtOpen);
     Clear();
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "game/core/ui/panel.h"
+#include "game/data/handle.h"
+#include "game/data/profile/profile_fwd.h"
 
 namespace game {
 
@@ -23,7 +25,8 @@ private:
 
 // The game's settings, in a general tab and one for the remote controller. Both change the live settings at
 // once, so the panel itself only notes that something changed, and writes the profile or asks when it is
-// left. It opens from the settings menu and from a paused flight.
+// left; a player who leaves without saving gets the settings back as they were. It opens from the settings
+// menu and from a paused flight.
 class SimParaPanel : public Panel<SimParaPanel> {
 public:
     static constexpr auto templatePath = "ParamSetting/SimParaPanel";
@@ -44,11 +47,13 @@ private:
     static void OnSaveClick();
     static void OnExitClick();
     static void OnEnsure() { OnSaveClick(); }
-    static void OnCancel() { Clear(); }
+    static void OnCancel();
 
     static inline bool paraChange = false;
     static inline bool isInGame = false;
     static inline bool isOpening = false;
+    // The settings as they were when the panel was last opened, put back when the player leaves unsaved.
+    static inline Handle<const PlayerSettings> settingsAtOpen;
 
     LayoutCopies<SimParamSetting> copies;
 };
