@@ -1,6 +1,7 @@
 #include <fstream>
 
 #include "engine/audio/audio_source.h"
+#include "engine/ui/canvas/rect.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/widgets/slider.h"
 #include "game/core/app/audio_manager.h"
@@ -175,7 +176,7 @@ TEST_F(Settings, ReplayIsRefusedAndTheFlyHeightIsStoredInTenths) {
 TEST_F(Settings, TheLiveBarsShowEachStickWithItsTrim) {
     StartToTabs();
     ShowRemoteTab();
-    Drag(Remote("Minitrim/Roll/Slider"), {200, 0});
+    Drag(Remote("Minitrim/Roll/Slider"), {-200, 0});  // to the left, which is a positive roll
     Drag(Remote("Minitrim/Throttle/Slider"), {-200, 0});
     drone.SetSticks({.forward = 1, .turn = 0.5f});
     RunSeconds(0.5);
@@ -190,6 +191,29 @@ TEST_F(Settings, TheLiveBarsShowEachStickWithItsTrim) {
     }
     Click(Tabs("ActionBtnList/SaveBtn"));
     EXPECT_FLOAT_EQ(Saved().mobilectrlsetting().rolldelta(), 0.2f);
+}
+
+// A stick that goes up moves its bar to the right, as the throttle's bar does.
+TEST_F(Settings, EachLiveBarMovesTheWayItsStickAndItsTrimDo) {
+    StartToTabs();
+    ShowRemoteTab();
+    const auto fillMiddle = [this](const char* stick) {
+        RunSeconds(0.1);
+        const auto fill = Find(Remote("RemoteInfo/") + stick + "/Slider/Fill");
+        return fill->ToWorld({engine::Rect::AreaOf(fill.Get()).At({0.5f, 0.5f}), 0}).x;
+    };
+    for (const auto& [stick, push] : {std::pair("Throttle", host::Sticks{.climb = 1}),
+                                      {"Yaw", {.turn = 1}},
+                                      {"Pitch", {.forward = 1}},
+                                      {"Roll", {.right = 1}}}) {
+        drone.SetSticks({});
+        const float atRest = fillMiddle(stick);
+        drone.SetSticks(push);
+        EXPECT_GT(fillMiddle(stick), atRest) << stick;
+        drone.SetSticks({});
+        Drag(Remote("Minitrim/") + stick + "/Slider", {100, 0});
+        EXPECT_GT(fillMiddle(stick), atRest) << stick << "'s trim";
+    }
 }
 
 TEST_F(Settings, AButtonServesOneRoleAndEveryCopyKnowsIt) {
