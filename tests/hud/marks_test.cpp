@@ -81,7 +81,8 @@ TEST_P(MarksTest, MarksAimAndTipsSitOnTheirTarget) {
     FightUIMgr::ShowScoreTip(30, target->Position());
 
     const auto tips = Hud(GetParam() ? "Goggle/TipRoot" : "Normal/TipRoot");
-    int tipIndex = 2;  // after the two moulds
+    int tipIndex = 2;                                   // after the two moulds
+    std::vector<std::pair<Ref<Node>, Vec2>> tipStarts;  // where each tip begins, and how high its number is
     for (const Picture& picture : Pictures()) {
         SCOPED_TRACE(picture.copy);
         EXPECT_LT(Miss(picture, Overlay(picture, "NpcMarkRoot")->At("Mark/Visible"), target), 1);
@@ -90,6 +91,15 @@ TEST_P(MarksTest, MarksAimAndTipsSitOnTheirTarget) {
         const auto tip = tips->Child(tipIndex++);
         EXPECT_LT(Miss(picture, tip, target, {0, 50}), 1);
         EXPECT_EQ(tip->At<engine::Text>("Num")->GetText(), "+30 !");
+        const auto number = tip->At("Num");
+        const float height = engine::Rect::AreaOf(number.Get()).Size().y;
+        tipStarts.emplace_back(
+            tip, Vec2(tip->Position().y, (number->ToWorld({0, height, 0}) - number->Position()).y));
+    }
+    RunSeconds(0.4);
+    for (const auto& [tip, start] : tipStarts) {
+        EXPECT_NEAR(tip->Position().y - start.x, start.y, start.y / 4)
+            << "a tip rises by about its own height";
     }
 
     target->Destroy();

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/tween/node_tweens.h"
+#include "engine/ui/canvas/rect.h"
 #include "engine/ui/text/text.h"
 #include "engine/ui/ui_tweens.h"
 #include "game/core/app/time_manager.h"
@@ -15,7 +16,6 @@ namespace tween = engine::tween;
 
 constexpr float poppedScale = 1.4f;
 constexpr float popSeconds = 0.2f;
-constexpr float rise = 0.2f;  // world units
 constexpr float riseSeconds = 0.3f;
 constexpr float fadeSeconds = 1;
 
@@ -34,9 +34,11 @@ void ScoreTip::PopUp(int num) {
     SetText("Num", fmt::format("{}{} !", num < 1 ? "" : "+", num));
     Active(true);
 
+    // It rises by the height of its number, which keeps the distance in step with the layout's scale.
     engine::Node& node = GetNode();
+    const float rise = At<engine::Rect>("Num")->Size().y;
     tween::Scale(node, engine::Vec3(poppedScale), popSeconds).SetEase(engine::Ease::OutCirc).OnRealTime();
-    tween::MoveY(node, node.Position().y + rise, riseSeconds)
+    tween::MoveLocalY(node, node.LocalPosition().y + rise, riseSeconds)
         .SetEase(engine::Ease::OutCirc)
         .OnRealTime()
         .OnComplete(engine::Bind(this, &ScoreTip::FadeAway));
