@@ -15,7 +15,8 @@ public:
         "  A, D          turn left, right             gamepad: left stick\n"
         "  Arrows        fly forward, back, sideways  gamepad: right stick\n"
         "  Space, R, M   remote buttons               gamepad: any button\n"
-        "  Escape        back\n"
+        "  Escape        on the main menu: quit the game (it asks first)\n"
+        "  In a flight, click the pause button at the top right; Back there leaves the flight.\n"
         "  A USB radio transmitter works too; --axes tells the game its channel order.\n";
 
     // Once a frame, with the time that has passed and what the other devices say. Tells the game, and
