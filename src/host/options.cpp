@@ -7,11 +7,11 @@
 #include <fmt/format.h>
 
 #include "host/remote/remote_control.h"
+#include "host/window.h"
 
 namespace host {
 namespace {
 
-constexpr int smallestSide = 160;  // pixels
 constexpr int largestSide = 8192;
 constexpr int usageExitCode = 2;
 
@@ -31,10 +31,10 @@ void ReadSize(const std::string& text, engine::Resolution& window) {
         window.width = std::stoi(sides[1]);
         window.height = std::stoi(sides[2]);
         const auto [shorter, longer] = std::minmax(window.width, window.height);
-        if (shorter >= smallestSide && longer <= largestSide) return;
+        if (shorter >= smallestWindowSide && longer <= largestSide) return;
     }
-    throw CLI::ValidationError(
-        "--size", fmt::format("give it like 1280x720, each side from {} to {}", smallestSide, largestSide));
+    throw CLI::ValidationError("--size", fmt::format("give it like 1280x720, each side from {} to {}",
+                                                     smallestWindowSide, largestSide));
 }
 
 void AddWindowOptions(CLI::App& app, Options& options) {

@@ -1,5 +1,7 @@
 #include "host/window.h"
 
+#include <algorithm>
+#include <limits>
 #include <stdexcept>
 
 #include <SDL.h>
@@ -24,8 +26,18 @@ void StartVideo() {
     }
 }
 
-SDL_Window* OpenWindow(const engine::Resolution& resolution) {
+// The usable part of the display that a new window is centred on, without the system's bars and docks.
+glm::ivec2 DisplayRoom(int displayIndex) {
+    SDL_Rect bounds{};
+    if (SDL_GetDisplayUsableBounds(displayIndex, &bounds) != 0 || bounds.w <= 0 || bounds.h <= 0) {
+        return glm::ivec2(std::numeric_limits<int>::max());  // nothing known: nothing to fit into
+    }
+    return {bounds.w, bounds.h};
+}
+
+SDL_Window* OpenWindow(engine::Resolution resolution) {
     StartVideo();
+    resolution = FitInto(resolution, DisplayRoom(0));
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
@@ -42,6 +54,19 @@ SDL_Window* OpenWindow(const engine::Resolution& resolution) {
 
 }  // namespace
 
+engine::Resolution FitInto(engine::Resolution wanted, glm::ivec2 room) {
+    if (wanted.fullscreen || (wanted.width <= room.x && wanted.height <= room.y)) return wanted;
+    const double scale =
+        std::min(static_cast<double>(room.x) / wanted.width, static_cast<double>(room.y) / wanted.height);
+    const auto fit = [&](int side, int roomSide) {
+        const int scaled = static_cast<int>(side * scale);
+        return std::min(std::max(scaled, smallestWindowSide), roomSide);
+    };
+    wanted.width = fit(wanted.width, room.x);
+    wanted.height = fit(wanted.height, room.y);
+    return wanted;
+}
+
 Window::Window(const engine::Resolution& resolution)
     : window(OpenWindow(resolution), SDL_DestroyWindow),
       context(window ? SDL_GL_CreateContext(window.get()) : nullptr, SDL_GL_DeleteContext) {
@@ -56,7 +81,9 @@ Window::Window(const engine::Resolution& resolution)
 
 void Window::SetResolution(const engine::Resolution& resolution) {
     SDL_SetWindowFullscreen(window.get(), resolution.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-    SDL_SetWindowSize(window.get(), resolution.width, resolution.height);
+    const engine::Resolution fitted =
+        FitInto(resolution, DisplayRoom(SDL_GetWindowDisplayIndex(window.get())));
+    SDL_SetWindowSize(window.get(), fitted.width, fitted.height);
 }
 
 glm::ivec2 Window::Size() const {

@@ -1,10 +1,12 @@
 #include <SDL_events.h>
+#include <SDL_video.h>
 #include <gmock/gmock.h>
 
 #include "engine/input/input.h"
 #include "host/frame_pacer.h"
 #include "host/input_events.h"
 #include "host/options.h"
+#include "host/window.h"
 
 namespace host {
 namespace {
@@ -32,6 +34,35 @@ TEST(Options, TheDataFolderFollowsXdg) {
     EXPECT_EQ(Parse({}).dataFolder, "/data/norvane-fpv");
     setenv("XDG_DATA_HOME", "relative", 1);
     EXPECT_EQ(Parse({}).dataFolder, "/home/pilot/.local/share/norvane-fpv");
+}
+
+TEST(Window, OneLargerThanTheDisplayIsFittedIntoItInItsShape) {
+    struct Case {
+        engine::Resolution wanted;
+        glm::ivec2 room;
+        std::pair<int, int> fitted;
+    };
+    const Case cases[] = {
+        {{1136, 640}, {1920, 1080}, {1136, 640}},
+        {{8192, 8192}, {1920, 1080}, {1080, 1080}},
+        {{3840, 2160}, {1920, 1050}, {1866, 1050}},
+        {{8192, 160}, {1024, 768}, {1024, 160}},  // a sliver keeps a readable height
+        {{1000, 1000}, {100, 100}, {100, 100}},
+        {{8192, 8192, true}, {1024, 768}, {8192, 8192}},  // a full screen takes the display's own size
+    };
+    for (const auto& [wanted, room, fitted] : cases) {
+        const engine::Resolution result = FitInto(wanted, room);
+        EXPECT_EQ(std::pair(result.width, result.height), fitted) << wanted.width << "x" << wanted.height;
+    }
+}
+
+TEST(Window, OpensNoLargerThanTheDisplay) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    const Window window({8192, 8192});
+    SDL_Rect room{};
+    ASSERT_EQ(SDL_GetDisplayUsableBounds(0, &room), 0);
+    EXPECT_EQ(window.Size().x, std::min(room.w, room.h));
+    EXPECT_EQ(window.Size().y, window.Size().x);
 }
 
 TEST(FramePacer, HoldsTheRateButDoesNotRushAfterAHitch) {
