@@ -39,7 +39,8 @@ void ReadSize(const std::string& text, engine::Resolution& window) {
 
 void AddWindowOptions(CLI::App& app, Options& options) {
     app.add_option_function<std::string>(
-           "--size", [&](const std::string& text) { ReadSize(text, options.window); }, "Size of the window")
+           "--size", [&](const std::string& text) { ReadSize(text, options.window); },
+           "Size of the window; one larger than the screen is fitted into it")
         ->type_name("WxH")
         ->default_str(fmt::format("{}x{}", options.window.width, options.window.height));
     app.add_flag("--fullscreen", options.window.fullscreen, "Fill the screen");
