@@ -64,12 +64,13 @@ NoisyLine::NoisyLine(Noise noise, unsigned seed, Receiver receiver)
 
 void NoisyLine::Send(double seconds, std::span<const std::uint8_t> line) {
     const auto chance = [&](double share) { return std::uniform_real_distribution(0., 1.)(dice) < share; };
-    Bytes rest(line.begin(), line.end()), out;
+    unsent.insert(unsent.end(), line.begin(), line.end());
+    Bytes out;
     if (noise == Noise::Flood) {
         out = Junk(static_cast<std::size_t>((seconds - lastSentAt) * floodBytesPerSecond));
     }
     lastSentAt = seconds;
-    Cut(rest, [&](std::span<const std::uint8_t> piece) {
+    Cut(unsent, [&](std::span<const std::uint8_t> piece) {
         Bytes packet(piece.begin(), piece.end());
         if (packet.front() == flightStatus) written.insert(packet);
         const bool addsJunk =

@@ -50,7 +50,8 @@ public:
 
     NoisyLine(Noise noise, unsigned seed, Receiver receiver);
 
-    // What the writer puts on the line at `seconds`, packets with a marker before and after each.
+    // What the writer puts on the line at `seconds`: packets, each with a marker before and after it, in
+    // pieces of any size.
     void Send(double seconds, std::span<const std::uint8_t> line);
     // Hands on all that is due by `seconds`.
     void Deliver(double seconds);
@@ -83,6 +84,8 @@ private:
     double lastSentAt = 0;  // seconds
     double heldUntil = 0;   // seconds; the line lets nothing through before
     double nextBurstAt = 0;
+
+    Bytes unsent;  // written but not yet closed by a marker
 
     // The flight statuses as written, to tell them from random bytes that pass for one.
     std::set<Bytes> written;

@@ -33,6 +33,10 @@ NoisyTelemetry::~NoisyTelemetry() {
     HOST_LINK_FUNCTION(setSerialCallback_Android)(game::VideoStream::OnSerialDataCopy);
 }
 
+void NoisyTelemetry::SetNoise(Noise noise, unsigned seed) {
+    line = NoisyLine(noise, seed, ToTheGame);
+}
+
 void NoisyTelemetry::SetPacketsPerSecond(double packetsPerSecond) {
     stepsPerSecond = packetsPerSecond / packetsPerStep;
 }

@@ -22,6 +22,8 @@ public:
     double RunFrame();
 
     void SetPacketsPerSecond(double packetsPerSecond);
+    // A fresh line, while the drone flies on.
+    void SetNoise(Noise noise, unsigned seed = 1);
     // The drone flies on, but the line carries nothing.
     void FallSilent(bool silent = true) { isSilent = silent; }
 
