@@ -66,8 +66,8 @@ void NoisyLine::Send(double seconds, std::span<const std::uint8_t> line) {
     const auto chance = [&](double share) { return std::uniform_real_distribution(0., 1.)(dice) < share; };
     unsent.insert(unsent.end(), line.begin(), line.end());
     Bytes out;
-    if (noise == Noise::Flood) {
-        out = Junk(static_cast<std::size_t>((seconds - lastSentAt) * floodBytesPerSecond));
+    if (noise == Noise::Flood && lastSentAt) {
+        out = Junk(static_cast<std::size_t>((seconds - *lastSentAt) * floodBytesPerSecond));
     }
     lastSentAt = seconds;
     Cut(unsent, [&](std::span<const std::uint8_t> piece) {

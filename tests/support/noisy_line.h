@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <optional>
 #include <random>
 #include <set>
 #include <span>
@@ -81,8 +82,8 @@ private:
     std::mt19937 dice;
     Receiver receiver;
     std::deque<Batch> waiting;
-    double lastSentAt = 0;  // seconds
-    double heldUntil = 0;   // seconds; the line lets nothing through before
+    std::optional<double> lastSentAt;  // seconds
+    double heldUntil = 0;              // seconds; the line lets nothing through before
     double nextBurstAt = 0;
 
     Bytes unsent;  // written but not yet closed by a marker

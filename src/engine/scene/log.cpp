@@ -48,10 +48,8 @@ std::string Kind(std::string_view text) {
     std::string kind;
     for (const char letter : text) {
         const bool isDigit = std::isdigit(static_cast<unsigned char>(letter)) != 0;
-        if (!isDigit)
-            kind += letter;
-        else if (kind.empty() || kind.back() != '#')
-            kind += '#';
+        if (isDigit && !kind.empty() && kind.back() == '#') continue;
+        kind += isDigit ? '#' : letter;
     }
     return kind;
 }
