@@ -3,6 +3,7 @@
 #include "support/noisy_telemetry.h"
 
 #include "game/data/config/fight_consts.h"
+#include "game/flight/link/drone_protocol.h"
 #include "game/stage/fight_manager.h"
 #include "support/game_test.h"
 #include "support/stage_launcher.h"
@@ -42,10 +43,12 @@ TEST_P(NoisyRadio, TheGameIsNeverBehindTheNewestGoodPacket) {
     constexpr double secondsAtEachRate = 3;
     for (const double packetsPerSecond : {20, 240, 500}) {
         telemetry.SetPacketsPerSecond(packetsPerSecond);
+        const double distanceBefore = DroneProtocol::droneDistance;
         double longest = 0;
         for (int frame = 0; frame < secondsAtEachRate / frameSeconds; ++frame) {
             longest = std::max(longest, telemetry.RunFrame());
         }
+        EXPECT_GT(DroneProtocol::droneDistance, distanceBefore) << "the game hears the drone";
         EXPECT_LE(longest, longestLag) << packetsPerSecond << " packets a second";
         const std::vector<std::string> errors = TakeErrors();
         EXPECT_THAT(errors, Each(HasSubstr("too short")));
