@@ -5,6 +5,10 @@
 // A real-control flight is drawn from its start, so that a single slow frame at a first shot, explosion,
 // gift or glyph is seen: when one took more than twice the median, it is told on the standard error.
 //
+// The case telemetry-age is not a frame's cost but how old what the craft shows is: how long the newest
+// flight status that has arrived has waited to be shown, in milliseconds. It flies in real control, with
+// 240 packets a second on a noisy line, and first gives a line of its own for each kind of noise.
+//
 // Usage: norvane-bench [case...]
 
 #include <chrono>
@@ -18,9 +22,11 @@
 #include "engine/render/material.h"
 #include "engine/render/render_pass.h"
 #include "engine/scene/clock.h"
+#include "game/data/config/fight_consts.h"
 #include "game/flight/link/video_stream.h"
 #include "support/autopilot/autopilot.h"
 #include "support/menu_walker.h"
+#include "support/noisy_telemetry.h"
 #include "support/own_process.h"
 #include "support/stage_launcher.h"
 
@@ -107,6 +113,34 @@ Case Flight(std::string name, const std::string& stageId, double startSeconds, V
     return {std::move(name), prepare, drawnFromStart};
 }
 
+// Each kind of noise in turn, then all of them together for the measured frames.
+Frame TelemetryAge(Driver& driver, Lead&) {
+    constexpr double packetsPerSecond = 240;
+    constexpr double settlingSeconds = 1, measuredSeconds = 10;
+    support::StartToMenu(driver);
+    support::StartStage(driver, FightConsts::realFreeFlyStageId(), CtrlMode::Real);
+    const auto telemetry =
+        std::make_shared<support::NoisyTelemetry>(driver, support::Noise::Clean, packetsPerSecond);
+    const auto ages = [&](double seconds) {
+        std::vector<double> milliseconds;
+        for (int frame = 0; frame < seconds / Driver::frameSeconds; ++frame) {
+            milliseconds.push_back(telemetry->RunFrame() * 1000);
+        }
+        std::ranges::sort(milliseconds);
+        return milliseconds;
+    };
+    for (const auto& [name, noise] : support::noiseCases) {
+        telemetry->SetNoise(noise);
+        ages(settlingSeconds);
+        const std::vector<double> measured = ages(measuredSeconds);
+        fmt::print("telemetry-age {:<15}{:9.2f}{:9.2f}\n", name, measured[measured.size() / 2],
+                   measured[measured.size() * 99 / 100]);
+    }
+    std::fflush(stdout);
+    telemetry->SetNoise(support::Noise::Everything);
+    return [telemetry] { return telemetry->RunFrame(); };
+}
+
 Timing Measure(const Frame& frame, const Lead& lead) {
     for (int i = 0; i < settlingFrames; ++i) frame();
     std::vector<double> milliseconds(measuredFrames);
@@ -151,7 +185,8 @@ int main(int argc, char** argv) {
                           Flight("feixu", "21005", 8),
                           Flight("shamo", "21002", 8),
                           Flight("shulin", "21004", 8),
-                          Flight("logic", "13008", 10, View::None)};
+                          Flight("logic", "13008", 10, View::None),
+                          {"telemetry-age", TelemetryAge}};
     double floor = 0;
     for (const Case& benchCase : cases) {
         if (floor > 0 && !wanted.empty() && !wanted.contains(benchCase.name)) continue;

@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/scene/clock.h"
 #include "engine/scene/log.h"
 #include "game/flight/link/deal_fly_ctrl_data.h"
 #include "game/flight/link/drone_protocol.h"
@@ -12,6 +13,9 @@ namespace game {
 namespace {
 
 using testing::ElementsAre;
+using testing::Field;
+using testing::HasSubstr;
+using testing::Not;
 
 const Bytes marker{0xDD, 0xDD};
 
@@ -102,7 +106,7 @@ TEST(Telemetry, FieldsAreSignedBigEndianAndCountedFromTheEnd) {
     EXPECT_NEAR(DroneProtocol::droneDistance, 3037000499.98, 0.1);
 }
 
-TEST(Telemetry, ADamagedPacketEndsOneRoundOfDecoding) {
+TEST(Telemetry, ADamagedPacketIsDroppedAndThoseBehindItAreDecodedAtOnce) {
     Bytes badSum = Gps(2);
     ++badSum.back();
     const Bytes unknownType = Sealed({0x61, 0x62, 0x63}),
@@ -110,11 +114,25 @@ TEST(Telemetry, ADamagedPacketEndsOneRoundOfDecoding) {
     ReceivePackets({Gps(1), badSum, unknownType, Gps(3), tooShort, Gps(4)});
 
     DroneProtocol drone;
-    for (const int expected : {1, 3, 4}) {
+    drone.handleDroneCtrlRawData();
+    EXPECT_EQ(DroneProtocol::satellites, 4);
+    EXPECT_THAT(engine::Log::Take(), ElementsAre(Field(&engine::Log::Entry::text, HasSubstr("too short"))));
+}
+
+// A drone that sends nothing but packets too short for their type, one each physics step.
+TEST(Telemetry, ARepeatedErrorIsLoggedOnceASecondWithTheCountOfThoseLeftOut) {
+    double seconds = 0;
+    engine::Clock::Reset([&] { return seconds; });
+    DroneProtocol drone;
+    for (int step = 0; step < 125; ++step, seconds += engine::Clock::physicsStep) {
+        ReceivePackets({Sealed(Bytes(1 + step % 7, 0))});
         drone.handleDroneCtrlRawData();
-        EXPECT_EQ(DroneProtocol::satellites, expected);
-        EXPECT_EQ(engine::Log::Take().size(), expected == 3 ? 1 : 0);
     }
+    std::vector<std::string> texts;
+    for (const auto& entry : engine::Log::Take()) texts.push_back(entry.text);
+    EXPECT_THAT(texts, ElementsAre(Not(HasSubstr("left out")), HasSubstr("(49 more like it left out)"),
+                                   HasSubstr("(49 more like it left out)")));
+    engine::Clock::Reset();
 }
 
 TEST(VideoFrames, OnlyTheNewestIsHandedOver) {

@@ -231,15 +231,21 @@ INSTANTIATE_TEST_SUITE_P(Over, RealTelemetry, Bool(),
 TEST_P(RealTelemetry, PassesEveryByteOnUnchangedAndComesBackHoweverOftenItDrops) {
     Bytes everyByte(256);
     std::iota(everyByte.begin(), everyByte.end(), 0);
+    const auto start = Clock::now();
     Open(rtsp, peer->Address());
     Request();
     WaitToHear(failure);
 
     Bytes sent;
+    std::size_t warnings = 0;
     for (int round = 0; round < 3; ++round) {
         peer->SwitchOn();
         WaitToHear(success);
-        EXPECT_THAT(TakeWarnings("telemetry"), SizeIs(1)) << "one line for each outage";
+        const std::size_t told = TakeWarnings("telemetry").size();
+        if (round == 0) {
+            EXPECT_EQ(told, 1) << "the first outage is told at once";
+        }
+        warnings += told;
         peer->Send(everyByte);
         sent.insert(sent.end(), everyByte.begin(), everyByte.end());
         WaitUntil([&] { return Read(inbox.serial).size() >= sent.size(); });
@@ -247,6 +253,8 @@ TEST_P(RealTelemetry, PassesEveryByteOnUnchangedAndComesBackHoweverOftenItDrops)
         WaitToHear(loss);
     }
     EXPECT_EQ(Read(inbox.serial), sent);
+    const auto wholeSeconds = std::chrono::duration_cast<std::chrono::seconds>(Clock::now() - start).count();
+    EXPECT_LE(warnings, 1 + wholeSeconds) << "at most one line a second";
 }
 
 TEST_F(RealLink, ASilentPeerIsLostAfterTwoSecondsAndStaysLostUntilItSpeaks) {

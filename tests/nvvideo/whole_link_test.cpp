@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "engine/assets/scenes.h"
+#include "engine/scene/clock.h"
 #include "engine/scene/node.h"
 #include "game/core/app/event_hook.h"
 #include "game/data/config/fight_consts.h"
@@ -13,6 +14,7 @@
 #include "peers/network_camera.h"
 #include "peers/telemetry_peer.h"
 #include "support/game_test.h"
+#include "support/noisy_line.h"
 
 namespace nvvideo {
 namespace {
@@ -86,17 +88,22 @@ protected:
     }
 
     static inline std::unique_ptr<TelemetryPeer> line;
+    // Between the drone and its end of the line, as a radio would be.
+    static inline std::optional<support::NoisyLine> radio;
 };
 
 INSTANTIATE_TEST_SUITE_P(Over, WholeRealLink, testing::Bool(),
                          [](const auto& info) { return info.param ? "Serial" : "Tcp"; });
 
-TEST_P(WholeRealLink, TelemetryMovesTheCraftAlsoAfterBothPeersWereKilledInMidFlight) {
+TEST_P(WholeRealLink, NoisyTelemetryMovesTheCraftAlsoAfterBothPeersWereKilledInMidFlight) {
     constexpr auto rtsp = NetworkCamera::Protocol::Rtsp;
     const peers::Port port;
     line = GetParam() ? TelemetryPeer::Serial(DataFolder() / "tty") : TelemetryPeer::Tcp();
+    radio.emplace(support::Noise::BadSums, 1, [](std::span<const std::uint8_t> bytes) { line->Send(bytes); });
     setSerialCallback_Android([](const std::uint8_t* data, std::int32_t size) {
-        line->Send({data, data + size});
+        const double now = engine::Clock::RealTime();
+        radio->Send(now, {data, data + size});
+        radio->Deliver(now);
     });
     openVideoStream_Android();
     startVideo_Android();
@@ -121,6 +128,11 @@ TEST_P(WholeRealLink, TelemetryMovesTheCraftAlsoAfterBothPeersWereKilledInMidFli
 
         line->SwitchOff();
         FlyUntil([&] { return IsShown("NetLoading"); });
+        RunSeconds(0.5);
+        const glm::vec3 heldAt = CraftPosition();
+        RunSeconds(1);
+        EXPECT_LT(glm::distance(CraftPosition(), heldAt), 0.05f)
+            << "the craft holds still while the link is lost";
     }
 }
 

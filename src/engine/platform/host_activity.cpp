@@ -19,7 +19,9 @@ std::map<Address, HostActivity::Receiver> receivers;
 void Deliver(const Address& address, const std::string& text) {
     const auto found = receivers.find(address);
     if (found == receivers.end()) {
-        Log::Error(fmt::format("no object \"{}\" takes the message \"{}\"", address.first, address.second));
+        // The host may keep calling, as it does while a link fails.
+        Log::Repeating(Log::Level::Error, fmt::format("no object \"{}\" takes the message \"{}\"",
+                                                      address.first, address.second));
         return;
     }
     const auto receiver = found->second;  // a copy, as it may replace itself

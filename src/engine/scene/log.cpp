@@ -1,16 +1,75 @@
 #include "engine/scene/log.h"
 
+#include <cctype>
 #include <cstdio>
+#include <map>
 #include <mutex>
+#include <optional>
 #include <utility>
+
+#include <fmt/format.h>
+
+#include "engine/scene/clock.h"
 
 namespace engine {
 namespace {
 
 constexpr std::size_t maxKeptEntries = 256;  // an error repeated every frame must not fill the memory
 
+constexpr double repeatSeconds = 1;            // the shortest time between two lines of one repeating fault
+constexpr std::size_t maxRepeatingKinds = 64;  // beyond, the oldest counts are forgotten
+
 std::mutex mutex;
 std::vector<Log::Entry> entries;
+
+// A repeating fault: when it was last written, and how often it has come since.
+struct Repeat {
+    double writtenAt = 0;  // seconds of real time
+    int leftOut = 0;
+};
+
+std::mutex repeatMutex;
+std::map<std::string, Repeat> repeats;
+
+const char* Prefix(Log::Level level) {
+    switch (level) {
+        case Log::Level::Warning:
+            return "warning";
+        case Log::Level::Error:
+            return "error";
+        case Log::Level::Exception:
+            break;
+    }
+    return "exception";
+}
+
+// The text with each run of digits as one '#': a packet of 5 bytes and one of 7 are the same fault.
+std::string Kind(std::string_view text) {
+    std::string kind;
+    for (const char letter : text) {
+        const bool isDigit = std::isdigit(static_cast<unsigned char>(letter)) != 0;
+        if (isDigit && !kind.empty() && kind.back() == '#') continue;
+        kind += isDigit ? '#' : letter;
+    }
+    return kind;
+}
+
+// What to write for one more of a repeating fault; nothing while it is to be left out.
+std::optional<std::string> Admit(std::string_view text) {
+    const double now = Clock::RealTime();
+    const std::lock_guard lock(repeatMutex);
+    if (repeats.size() >= maxRepeatingKinds) repeats.clear();
+    const auto [repeat, isNew] = repeats.try_emplace(Kind(text), Repeat{now});
+    if (isNew) return std::string(text);
+    Repeat& seen = repeat->second;
+    if (now - seen.writtenAt < repeatSeconds) {
+        ++seen.leftOut;
+        return std::nullopt;
+    }
+    const int leftOut = std::exchange(seen, {now}).leftOut;
+    if (leftOut == 0) return std::string(text);
+    return fmt::format("{} ({} more like it left out)", text, leftOut);
+}
 
 void Write(Log::Level level, const char* prefix, std::string_view text) {
     const std::lock_guard lock(mutex);
@@ -22,15 +81,19 @@ void Write(Log::Level level, const char* prefix, std::string_view text) {
 }  // namespace
 
 void Log::Warning(std::string_view text) {
-    Write(Level::Warning, "warning", text);
+    Write(Level::Warning, Prefix(Level::Warning), text);
 }
 
 void Log::Error(std::string_view text) {
-    Write(Level::Error, "error", text);
+    Write(Level::Error, Prefix(Level::Error), text);
 }
 
 void Log::Exception(const std::exception& exception) {
-    Write(Level::Exception, "exception", exception.what());
+    Write(Level::Exception, Prefix(Level::Exception), exception.what());
+}
+
+void Log::Repeating(Level level, std::string_view text) {
+    if (const auto line = Admit(text)) Write(level, Prefix(level), *line);
 }
 
 std::vector<Log::Entry> Log::Take() {

@@ -22,6 +22,11 @@ public:
     static void Error(std::string_view text);
     static void Exception(const std::exception& exception);
 
+    // For a fault that can come many times a second, such as a damaged packet or a link that keeps
+    // dropping: the first is written at once, then at most one a second, which tells how many like it were
+    // left out since the last. Texts that differ only in their numbers count as the same fault.
+    static void Repeating(Level level, std::string_view text);
+
     // The entries written since the last call.
     static std::vector<Entry> Take();
 };

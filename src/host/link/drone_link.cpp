@@ -24,9 +24,9 @@ void Tell(const char* callback) {
 }
 
 void SetSources(const DroneSources& sources) {
-    const char* complaint =
-        HOST_LINK_FUNCTION(streamSetSources)(sources.video.c_str(), sources.telemetry.c_str(),
-                                             [](const char* problem) { engine::Log::Warning(problem); });
+    const char* complaint = HOST_LINK_FUNCTION(streamSetSources)(
+        sources.video.c_str(), sources.telemetry.c_str(),
+        [](const char* problem) { engine::Log::Repeating(engine::Log::Level::Warning, problem); });
     if (complaint) throw std::invalid_argument(complaint);
 }
 

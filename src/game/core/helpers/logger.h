@@ -12,6 +12,10 @@ namespace game {
 class Logger {
 public:
     static void LogError(std::string_view logInfo) { engine::Log::Error(logInfo); }
+    // For an error that can come many times a second: it is written at most once a second, with a count.
+    static void LogRepeatedError(std::string_view logInfo) {
+        engine::Log::Repeating(engine::Log::Level::Error, logInfo);
+    }
     static void LogException(const std::exception& exp) { engine::Log::Exception(exp); }
 
     static void Log(std::string_view /*logInfo*/) {}

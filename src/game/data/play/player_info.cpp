@@ -26,6 +26,11 @@ constexpr float metresPerCentimetre = 0.01f;
 // Sampling more often would count the jitter of the position fix as flight.
 constexpr float distanceSampleSeconds = 1;
 
+// A drone reports its speed tens of times a second, and a noisy link loses a few reports in a row now and
+// then. Longer than this without one is silence. Shorter would halt the craft in every gap of a noisy link;
+// longer would let it fly on where the drone may have stopped.
+constexpr float silentAfterSeconds = 0.3f;
+
 // Keeps the distance within an int whatever the telemetry claims.
 constexpr float longestFlightMetres = 1e9f;
 
@@ -134,7 +139,9 @@ void PlayerInfo::UpdateDeviceRealPos(int xAxis, int yAxis) {
 }
 
 void PlayerInfo::UpdateDeviceRealVelocity(int xSpeed, int zSpeed, int ySpeed) {
-    if (IsInited()) instance->lastSpeed = engine::Vec3(xSpeed, ySpeed, zSpeed);
+    if (!IsInited()) return;
+    instance->lastSpeed = engine::Vec3(xSpeed, ySpeed, zSpeed);
+    instance->speedHeardAt = engine::Clock::GameTime();
 }
 
 void PlayerInfo::UpdateDeviceHeading(float degreeBtnNorth) {
@@ -147,6 +154,10 @@ engine::Vec3 PlayerInfo::GetRealPosRelative() {
 
 engine::Vec3 PlayerInfo::GetCurRealSpeed() {
     return IsInited() ? instance->lastSpeed : engine::Vec3(0);
+}
+
+bool PlayerInfo::IsRealSpeedSilent() {
+    return !IsInited() || engine::Clock::GameTime() - instance->speedHeardAt > silentAfterSeconds;
 }
 
 void PlayerInfo::FaceToCheckPoint(engine::Vec3 deltaAngle) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <string>
 
 #include "engine/math/vector.h"
@@ -49,6 +50,9 @@ public:
     // Metres from where the real flight began; zero outside one.
     static engine::Vec3 GetRealPosRelative();
     static engine::Vec3 GetCurRealSpeed();
+    // No speed has come for a while: the link is lost, or the drone has fallen silent, and the last speed
+    // heard says nothing of where it is going now.
+    static bool IsRealSpeedSilent();
 
     // From now on the drone's present yaw and roll stand for those of `deltaAngle`.
     static void FaceToCheckPoint(engine::Vec3 deltaAngle);
@@ -82,6 +86,7 @@ private:
     // Positions are in metres, with the height as y.
     engine::Vec3 lastPos{0};
     engine::Vec3 lastSpeed{0};
+    float speedHeardAt = -std::numeric_limits<float>::infinity();  // seconds of game time
     engine::Vec3 lastAngle{0};
     float lastHeadingDegree = 0;
     engine::Vec3 originPos{0};

@@ -86,8 +86,11 @@ void MainRoleCtrl::UpdateTrans() {
     UpdateByRealPosInfoByVelocity();
 }
 
+// While the telemetry is silent the craft holds still where it is; when it speaks again the craft takes up
+// the drone's speed from there, without a jump.
 void MainRoleCtrl::UpdateByRealPosInfoByVelocity() {
-    const Vec3 alongOwnAxes = PlayerInfo::GetCurRealSpeed() * Vec3(realSpRate, climbRate, realSpRate);
+    const Vec3 speed = PlayerInfo::IsRealSpeedSilent() ? Vec3(0) : PlayerInfo::GetCurRealSpeed();
+    const Vec3 alongOwnAxes = speed * Vec3(realSpRate, climbRate, realSpRate);
     myRigidbody->SetVelocity(GetNode().Rotation() * alongOwnAxes);
 }
 

@@ -1,5 +1,6 @@
 #include "game/flight/link/deal_fly_ctrl_data.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace game {
@@ -46,20 +47,28 @@ void DealFlyCtrlData::ClearPreRubbish() {
     while (FindNextHeaderIdx(readBuffer) == 0) DropBytes(HEAD_LENGTH);
 }
 
+// A serial line may hand over a long run without markers in many small chunks, so what has been searched
+// in vain is not searched again: only its last byte, which may be the first half of a marker.
 void DealFlyCtrlData::SplitPackages() {
     ByteView rest = readBuffer;
-    for (int marker; (marker = FindNextHeaderIdx(rest)) >= 0; rest = rest.subspan(marker + HEAD_LENGTH)) {
-        if (marker == 0) continue;
-        Bytes packet(rest.begin(), rest.begin() + marker);
-        const std::lock_guard lock(queueLock);
-        if (msgQueue.size() == maxWaitingPackets) msgQueue.pop_front();
-        msgQueue.push_back(std::move(packet));
+    std::size_t from = searchedBytes > 0 ? searchedBytes - 1 : 0;
+    for (int marker; (marker = FindNextHeaderIdx(rest.subspan(from))) >= 0; from = 0) {
+        const std::size_t end = from + static_cast<std::size_t>(marker);
+        if (end > 0) {
+            Bytes packet(rest.begin(), rest.begin() + static_cast<std::ptrdiff_t>(end));
+            const std::lock_guard lock(queueLock);
+            if (msgQueue.size() == maxWaitingPackets) msgQueue.pop_front();
+            msgQueue.push_back(std::move(packet));
+        }
+        rest = rest.subspan(end + HEAD_LENGTH);
     }
     DropBytes(readBuffer.size() - rest.size());
+    searchedBytes = readBuffer.size();
 }
 
 void DealFlyCtrlData::DropBytes(std::size_t count) {
     readBuffer.erase(readBuffer.begin(), readBuffer.begin() + static_cast<std::ptrdiff_t>(count));
+    searchedBytes -= std::min(searchedBytes, count);
 }
 
 }  // namespace game

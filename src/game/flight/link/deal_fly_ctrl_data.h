@@ -42,6 +42,7 @@ private:
     static inline std::mutex readLock;
     static inline Bytes readBuffer;
     static inline bool isUnpackStarted = false;
+    static inline std::size_t searchedBytes = 0;  // the first of readBuffer, which hold no marker
 
     static inline std::mutex queueLock;
     static inline std::deque<Bytes> msgQueue;

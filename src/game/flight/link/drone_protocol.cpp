@@ -43,14 +43,15 @@ private:
 
 }  // namespace
 
+// A damaged packet is dropped and the ones behind it are decoded all the same. Were it to end the step, a
+// link that damages every other packet would leave the newest values waiting behind it, step after step.
 void DroneProtocol::handleDroneCtrlRawData() {
     while (const auto packet = DealFlyCtrlData::TakePacket()) {
-        if (!checkDroneCtrlDataSum(*packet)) return;
+        if (!checkDroneCtrlDataSum(*packet)) continue;
         try {
             Decode(*packet);
         } catch (const std::length_error& tooShort) {
-            Logger::LogError(tooShort.what());
-            return;
+            Logger::LogRepeatedError(tooShort.what());
         }
     }
 }

@@ -24,7 +24,8 @@ public:
     static inline int satellites = 0;
     static inline double droneDistance = 0;  // centimetres from where the drone counts its position
 
-    // Decodes the waiting packets. A damaged one is dropped and the rest wait for the next call.
+    // Decodes every waiting packet, so that what the game shows is the newest that came. A damaged one is
+    // dropped; one too short for its type is also logged.
     void handleDroneCtrlRawData();
 
     static bool checkDroneCtrlDataSum(ByteView recvData);

@@ -1,0 +1,86 @@
+// The drone's telemetry as it comes over a radio in the field, through the real game.
+
+#include "support/noisy_telemetry.h"
+
+#include "game/data/config/fight_consts.h"
+#include "game/flight/link/drone_protocol.h"
+#include "game/stage/fight_manager.h"
+#include "support/game_test.h"
+#include "support/stage_launcher.h"
+
+namespace game {
+namespace {
+
+using support::Noise;
+using support::NoisyTelemetry;
+using testing::Each;
+using testing::HasSubstr;
+
+constexpr double longestLag = 0.1;  // seconds
+
+class RadioLink : public support::GameTest {
+protected:
+    void StartFlight() {
+        support::StartToMenu(*this);
+        support::StartStage(*this, FightConsts::realFreeFlyStageId(), CtrlMode::Real);
+    }
+
+    static glm::vec3 CraftPosition() { return FightManager::GetPlayerTr()->Position(); }
+};
+
+class NoisyRadio : public RadioLink, public testing::WithParamInterface<support::NoiseCase> {};
+
+INSTANTIATE_TEST_SUITE_P(With, NoisyRadio, testing::ValuesIn(support::noiseCases), [](const auto& info) {
+    std::string name = info.param.name;
+    std::erase(name, '-');
+    return name;
+});
+
+// Packets too short for their type are logged, but no more than once a second.
+TEST_P(NoisyRadio, TheGameIsNeverBehindTheNewestGoodPacket) {
+    StartFlight();
+    NoisyTelemetry telemetry(*this, GetParam().noise, 20);
+    constexpr double secondsAtEachRate = 3;
+    for (const double packetsPerSecond : {20, 240, 500}) {
+        telemetry.SetPacketsPerSecond(packetsPerSecond);
+        const double distanceBefore = DroneProtocol::droneDistance;
+        double longest = 0;
+        for (int frame = 0; frame < secondsAtEachRate / frameSeconds; ++frame) {
+            longest = std::max(longest, telemetry.RunFrame());
+        }
+        EXPECT_GT(DroneProtocol::droneDistance, distanceBefore) << "the game hears the drone";
+        EXPECT_LE(longest, longestLag) << packetsPerSecond << " packets a second";
+        const std::vector<std::string> errors = TakeErrors();
+        EXPECT_THAT(errors, Each(HasSubstr("too short")));
+        EXPECT_LE(errors.size(), secondsAtEachRate + 1);
+    }
+}
+
+TEST_F(RadioLink, TheCraftHoldsStillWhileTheDroneIsSilentAndFollowsItAgainWithoutAJump) {
+    StartFlight();
+    NoisyTelemetry telemetry(*this, Noise::Clean, 70);
+    const auto fly = [&](double seconds) {
+        float longestStep = 0;
+        for (int frame = 0; frame < seconds / frameSeconds; ++frame) {
+            const glm::vec3 before = CraftPosition();
+            telemetry.RunFrame();
+            longestStep = std::max(longestStep, glm::distance(CraftPosition(), before));
+        }
+        return longestStep;
+    };
+    const float cruisingStep = fly(3);
+    ASSERT_GT(cruisingStep, 0.1f);
+
+    telemetry.FallSilent();
+    fly(0.5);
+    const glm::vec3 heldAt = CraftPosition();
+    fly(2);
+    EXPECT_LT(glm::distance(CraftPosition(), heldAt), 0.05f);
+
+    telemetry.FallSilent(false);
+    EXPECT_LE(fly(1), cruisingStep * 1.05f);
+    EXPECT_GT(glm::distance(CraftPosition(), heldAt), 20 * cruisingStep);
+}
+
+}  // namespace
+}  // namespace game
