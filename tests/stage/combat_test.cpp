@@ -2,8 +2,10 @@
 #include "engine/scene/clock.h"
 #include "game/data/actors/npc_data.h"
 #include "game/data/actors/npc_setting_data.h"
+#include "game/data/play/player_info.h"
 #include "game/data/profile/profile.pb.h"
 #include "game/data/stages/mission_data.h"
+#include "game/data/stages/stage_data.h"
 #include "game/flight/craft/main_role.h"
 #include "game/stage/combat/npc.h"
 #include "game/stage/combat/npc_mgr.h"
@@ -128,6 +130,22 @@ TEST_F(CombatTest, IdsThatNameNoRowAreLoggedAndHoldUpNoWave) {
     EXPECT_THAT(Drones(), ElementsAre("a_0"));
     ShootDown("a_0");
     EXPECT_THAT(Drones(), ElementsAre("d_0"));
+}
+
+// Waves that have no drone to send end the stage as it starts, and the clock that runs out later is too late.
+TEST_F(CombatTest, AStageWhoseWavesCannotBeMadeIsJudgedOnceAtItsStart) {
+    FillTable(NpcSettingDataMgr::InitData, R"(["one", "nobody", 1], ["last", "nobody", 1])");
+    FillTable(MissionDataMgr::InitData,
+              R"(["wave13002_1", 0, "", 2, "one"], ["wave13002_2", 0, "", 2, "last"])");
+    support::StartStage(*this, "13002");
+    EXPECT_THAT(TakeErrors(), testing::Each(testing::HasSubstr("key = nobody")));
+    RunUntilShown("LoseGamePanel/Normal/btn/exit");
+    EXPECT_EQ(FightManager::GetCurState(), FightState::Over);
+    const float flown = PlayerInfoStore::TotalTime();
+
+    RunSeconds(static_cast<float>(PlayerInfo::GetStageData()->stageTime) + 5);
+    EXPECT_EQ(PlayerInfoStore::TotalTime(), flown);
+    EXPECT_EQ(FightManager::GetCurState(), FightState::Over);
 }
 
 TEST_F(CombatTest, ADroneThatFliesIntoTheGroundGoesOnceAndGivesNoScore) {
