@@ -190,6 +190,9 @@ void FightManager::OnGameReady() {
     ActiveGiftRoot(true);
     ActiveNpcRoot(true);
     if (cpMgr) cpMgr->StartPlay();
+    if (npcMgr) npcMgr->StartStage();
+    // Waves that have no drone to send have ended the stage already, and that end stands.
+    if (mainRole->IsGameOver()) return;
     mainRole->StartFire();
     PlaceBeforeFirstTarget();
 
@@ -199,8 +202,6 @@ void FightManager::OnGameReady() {
     // A race's clock waits for the first checkpoint, and a collecting stage's for the first gift.
     if (FightConsts::IsFightMode(curPlayMode)) FightUIMgr::StartCountDown();
     TimeManager::RunAfterTime(guidePropsDelay, Bind(this, &FightManager::ShowGuideProps));
-    // Last, because a stage whose waves have no drone to send ends here, and its end must stand.
-    if (npcMgr) npcMgr->StartStage();
 }
 
 // A real drone cannot be carried to the start, so the stage is laid out ahead of wherever it hovers.
