@@ -227,17 +227,35 @@ TEST_F(CombatTest, MissilesHomeOnALockedDroneFlyStraightWithoutOneAndReturnToThe
     EXPECT_FALSE(FightManager::IsHeavyWeaponAimedTarget());
 }
 
-TEST_F(CombatTest, ADroneFiresPairsOnceItFacesTheCraftAndNotWhilePaused) {
-    StartAgainst("armed");
+// A bullet already on its way may bring down a drone just as the player pauses, and its successor comes in
+// the pause.
+TEST_F(CombatTest, ADroneFiresPairsOnceItFacesTheCraftAndNothingFiresOrHurtsInAPause) {
+    StartWith(R"(["one", "armed,armed", 1])");
     const auto lost = [] { return Craft().MaxHp() - Craft().Hp(); };
+    // Each drone numbers its shots from 1.
+    const auto shotsInTheAir = [&] {
+        int count = 0;
+        for (int shot = 1; shot <= 8; ++shot) count += IsShown(fmt::format("/bullet_enemy_gun_{}", shot));
+        return count;
+    };
     EXPECT_FALSE(IsShown("/bullet_enemy_gun_1"));
     RunUntilShown("/bullet_enemy_gun_2", 1);
     RunSeconds(2.2);
     EXPECT_EQ(lost(), 2 * shotPoints);
 
     FightManager::Pause(true);
-    RunSeconds(8);
-    EXPECT_EQ(lost(), 4 * shotPoints) << "only the pair that was under way arrives";
+    ShootDown("armed_0");
+    RunSeconds(2);
+    int mostShots = 0;
+    for (const float end = Clock::GameTime() + 6; Clock::GameTime() < end; RunFrames()) {
+        mostShots = std::max(mostShots, shotsInTheAir());
+    }
+    EXPECT_EQ(mostShots, 0) << "the drone that came in the pause fires";
+    EXPECT_EQ(lost(), 2 * shotPoints) << "the pair that was under way hurts";
+
+    FightManager::Pause(false);
+    RunSeconds(3);
+    EXPECT_GT(lost(), 2 * shotPoints);
 }
 
 TEST_F(CombatTest, RestartingAndLeavingWithBulletsInTheAirIsClean) {

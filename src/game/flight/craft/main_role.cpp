@@ -126,13 +126,13 @@ float MainRole::GetScale() const {
 }
 
 void MainRole::OnBeAttack(int hurtPoint) {
-    if (isGameOver) return;
+    if (isGameOver || isPaused) return;
     if (PlayerInfo::GetCurPlayMode() != PlayMode::FreeFlyMode) LoseHp(hurtPoint);
     ShowHp();
 }
 
 void MainRole::OnCrashObstacle(const Ref<ObStacle>& obstacle) {
-    if (isGameOver || !obstacle) return;
+    if (isGameOver || isPaused || !obstacle) return;
     LoseHp(obstacle->myObData->hurtPoint);
     ShowHp();
 }
@@ -279,6 +279,7 @@ void MainRole::ResetNoFade() {
 }
 
 void MainRole::OnPause(bool pause) {
+    isPaused = pause;
     if (myController) myController->OnPause(pause);
     if (weaponMgr) weaponMgr->OnPause(pause);
 }

@@ -110,6 +110,7 @@ private:
     int maxHp = 0;
     int score = 0;
     bool isGameOver = false;
+    bool isPaused = false;  // nothing hurts the craft while the stage waits
     bool useFirstView = true;
     int refreshId = 0;
 
