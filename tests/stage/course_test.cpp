@@ -174,7 +174,7 @@ TEST_F(CourseTest, ABrokenRowIsLeftOutAndASingleCheckpointGetsNoRails) {
     EXPECT_TRUE(Course().IsAllFinished());
 }
 
-TEST_F(CourseTest, RailsKeepToTheirSidesAndLightUpTwoLegsAhead) {
+TEST_F(CourseTest, RailsKeepToTheirSidesAndLightUpTwoLegsAheadAlsoWhenPlayedAgain) {
     StartWith("a,b,zigzag", "zigzag");
     const Ref<Node> straight = CheckPoint(1).At("LampRoot/Trace_In");
     EXPECT_EQ(straight->Position(), Vec3(-15, 110, 200));
@@ -193,6 +193,10 @@ TEST_F(CourseTest, RailsKeepToTheirSidesAndLightUpTwoLegsAhead) {
     EXPECT_FALSE(bent->IsShown());
     Pass(0);
     EXPECT_TRUE(bent->IsShown());
+
+    PlayAgain();
+    EXPECT_TRUE(straight->IsShown());
+    EXPECT_FALSE(bent->IsShown());
 }
 
 TEST_F(CourseTest, ACheckpointIsSeenThroughTheCamerasOfEitherLayout) {
