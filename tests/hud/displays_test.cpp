@@ -151,6 +151,15 @@ TEST_F(DisplaysTest, TheLowPowerWarningShowsInEveryCopyStandsInForTheMusicAndEnd
     EXPECT_EQ(loops(), music);
 }
 
+TEST_F(DisplaysTest, AHitPointBarWithoutAMaximumIsLoggedAndLeftAsItWas) {
+    Fly(race);
+    const std::string shown = Reading("HpInfo/Percent");
+    FightUIMgr::UpdateHpInfo(5, 0);
+    RunFrames();
+    EXPECT_EQ(Reading("HpInfo/Percent"), shown);
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("maxHp = 0")));
+}
+
 TEST_F(DisplaysTest, OneHitEffectPlaysAtATimeInViewOfBothEyesAndStopsByItself) {
     const auto playing = [] {
         std::vector<std::string> paths;

@@ -43,15 +43,21 @@ protected:
         UseWeapons(/*gunPool=*/20, /*bulletSpeed=*/650);
     }
 
-    static void UseWeapons(int gunPool, int bulletSpeed) {
-        FillTable(WeaponDataMgr::InitData,
-                  fmt::format(R"(
+    // A weapon named `broken` has a model that cannot be found.
+    static void UseWeapons(int gunPool, int bulletSpeed, std::string_view broken = {}) {
+        std::string rows = fmt::format(R"(
             ["gun_real",     "", 1, "Prefabs/Roles/Weapons/Gun",      {0}, {2}, 1,   0, 10, 0, 200, "", "", "bullet",  {1}, 0, 0],
             ["gun_sim",      "", 1, "Prefabs/SimRoles/Weapons/Gun",   4,   0,   1,   0, 0,  0, 1,   "", "", "bullet",  1,   0, 0],
             ["missile_real", "", 2, "Prefabs/Roles/Weapons/Launcher", 6,   {3}, 999, 0, 40, 0, 380, "", "", "missile", 130, 260, 480],
             ["missile_sim",  "", 2, "Prefabs/Roles/Weapons/Launcher", 2,   0,   999, 0, 0,  0, 1,   "", "", "missile", 1,   0, 0],
             ["enemy_gun",    "", 1, "",                               0,   {4}, 2,   0, 0,  0, 600, "", "", "enemy_shot", 220, 0, 0])",
-                              gunPool, bulletSpeed, gunPoints, missilePoints, shotPoints));
+                                       gunPool, bulletSpeed, gunPoints, missilePoints, shotPoints);
+        if (!broken.empty()) {
+            const std::size_t path = rows.find('/', rows.find(fmt::format(R"(["{}")", broken)));
+            rows.replace(rows.rfind('"', path) + 1, rows.find('"', path) - rows.rfind('"', path) - 1,
+                         "Nowhere");
+        }
+        FillTable(WeaponDataMgr::InitData, rows);
     }
 
     void StartWith(std::string_view spawners, std::string_view firstWave = "one",
@@ -201,6 +207,27 @@ TEST_F(CombatTest, AGunWithAnEmptyPoolSkipsShotsUntilItsBulletComesBack) {
     PlaceCraft({0, 60, -150});
     EXPECT_THAT(TimesOfHits(wall, 4.4f), testing::SizeIs(3)) << "the first shot of each burst";
     EXPECT_THAT(TakeErrors(), testing::Each(testing::HasSubstr("Bullet pool is null!")));
+}
+
+TEST_F(CombatTest, AWeaponThatCouldNotBeBuiltIsReportedOnceAndTheOtherFightsOn) {
+    for (const char* broken : {"gun_real", "missile_real"}) {
+        SCOPED_TRACE(broken);
+        UseWeapons(/*gunPool=*/20, /*bulletSpeed=*/650, broken);
+        const Npc& wall = StartAgainst("wall");
+        PlaceCraft({0, 60, -150});
+        RunSeconds(3);
+        FightManager::Fire();
+        RunSeconds(2);
+        EXPECT_LT(wall.Hp(), wall.MaxHp());
+        for (int query = 0; query < 2; ++query) {
+            const Vec3 target = wall.GetNode().Position();
+            EXPECT_FALSE(Craft().IsInNormalWeaponFireArea(target) && Craft().IsInHeavyWeaponFireArea(target));
+            Craft().OnLostAimedTarget();
+            Craft().OnLostLockedTarget();
+        }
+        EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("can not load weapon prefab"),
+                                              testing::HasSubstr("has no weapon")));
+    }
 }
 
 TEST_F(CombatTest, MissilesHomeOnALockedDroneFlyStraightWithoutOneAndReturnToThePool) {
