@@ -12,6 +12,7 @@
 #include "game/core/helpers/file_helper.h"
 #include "game/core/helpers/game_helper.h"
 #include "game/core/ui/gui_helper.h"
+#include "game/flight/link/video_stream.h"
 
 namespace game {
 namespace {
@@ -103,6 +104,14 @@ TEST_F(Sounds, OneLoopPlaysAtATimeAndEffectsShareASource) {
     AudioManager::SetCanPlayEffectAudio(true);
     AudioManager::PlayAudioOnce("noise");
     EXPECT_THAT(TakeErrors(), testing::Contains("audioId = noise is not set in soundData table!!!"));
+}
+
+TEST_F(Sounds, TheMenuMusicStartsAfterTheLanguageChoiceEvenWithoutTheVideoLink) {
+    VideoStream::GetInstance()->DestroyNow();
+    EventHook::OnFirstSetLanguage();
+    RunFrames();
+    EXPECT_THAT(Playing(), ElementsAre("AudioAlways_sound016"));
+    EXPECT_THAT(TakeErrors(), ElementsAre("EventHook OnFirstSetLanguage VideoStream is null!"));
 }
 
 TEST_F(Sounds, TheEngineFollowsTheThrottle) {

@@ -1,5 +1,6 @@
 #include <set>
 
+#include "engine/audio/audio_source.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/layout/grid_layout.h"
 #include "game/core/app/audio_manager.h"
@@ -125,19 +126,38 @@ TEST_F(DisplaysTest, TelemetryIsShownAsTheDroneReportsIt) {
     EXPECT_FALSE(Has("HpInfo/Gps/GreenImage"));
 }
 
-TEST_F(DisplaysTest, TheLowPowerWarningShowsInEveryCopyAndEndsWithTheHud) {
-    const auto isSounding = [] {
-        const auto sources = AudioManager::GetInstance()->GetNode().Children();
-        return std::ranges::any_of(sources,
-                                   [](const auto& node) { return node->Name().ends_with("sound017"); });
+TEST_F(DisplaysTest, TheLowPowerWarningShowsInEveryCopyStandsInForTheMusicAndEndsWithTheHud) {
+    const auto loops = [] {
+        std::vector<std::string> names;
+        for (const auto& node : AudioManager::GetInstance()->GetNode().Children()) {
+            const auto source = node->Get<engine::AudioSource>();
+            if (node->Name().starts_with("AudioAlways_") && source->IsPlaying())
+                names.push_back(node->Name());
+        }
+        return names;
     };
     Fly(race);
+    const std::vector<std::string> music = loops();
+    ASSERT_THAT(music, testing::SizeIs(1));
     FightUIMgr::PlayLowPowerEffect(true);
     EXPECT_TRUE(Has("LowPowerTips"));
-    EXPECT_TRUE(isSounding());
+    EXPECT_THAT(loops(), testing::ElementsAre("AudioAlways_sound017"));
+    FightUIMgr::PlayLowPowerEffect(false);
+    EXPECT_EQ(loops(), music);
+
+    FightUIMgr::PlayLowPowerEffect(true);
     FightUIMgr::Clear();
     RunFrames();
-    EXPECT_FALSE(isSounding());
+    EXPECT_EQ(loops(), music);
+}
+
+TEST_F(DisplaysTest, AHitPointBarWithoutAMaximumIsLoggedAndLeftAsItWas) {
+    Fly(race);
+    const std::string shown = Reading("HpInfo/Percent");
+    FightUIMgr::UpdateHpInfo(5, 0);
+    RunFrames();
+    EXPECT_EQ(Reading("HpInfo/Percent"), shown);
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("maxHp = 0")));
 }
 
 TEST_F(DisplaysTest, OneHitEffectPlaysAtATimeInViewOfBothEyesAndStopsByItself) {

@@ -2,8 +2,10 @@
 #include "engine/scene/clock.h"
 #include "game/data/actors/npc_data.h"
 #include "game/data/actors/npc_setting_data.h"
+#include "game/data/play/player_info.h"
 #include "game/data/profile/profile.pb.h"
 #include "game/data/stages/mission_data.h"
+#include "game/data/stages/stage_data.h"
 #include "game/flight/craft/main_role.h"
 #include "game/stage/combat/npc.h"
 #include "game/stage/combat/npc_mgr.h"
@@ -41,15 +43,21 @@ protected:
         UseWeapons(/*gunPool=*/20, /*bulletSpeed=*/650);
     }
 
-    static void UseWeapons(int gunPool, int bulletSpeed) {
-        FillTable(WeaponDataMgr::InitData,
-                  fmt::format(R"(
+    // A weapon named `broken` has a model that cannot be found.
+    static void UseWeapons(int gunPool, int bulletSpeed, std::string_view broken = {}) {
+        std::string rows = fmt::format(R"(
             ["gun_real",     "", 1, "Prefabs/Roles/Weapons/Gun",      {0}, {2}, 1,   0, 10, 0, 200, "", "", "bullet",  {1}, 0, 0],
             ["gun_sim",      "", 1, "Prefabs/SimRoles/Weapons/Gun",   4,   0,   1,   0, 0,  0, 1,   "", "", "bullet",  1,   0, 0],
             ["missile_real", "", 2, "Prefabs/Roles/Weapons/Launcher", 6,   {3}, 999, 0, 40, 0, 380, "", "", "missile", 130, 260, 480],
             ["missile_sim",  "", 2, "Prefabs/Roles/Weapons/Launcher", 2,   0,   999, 0, 0,  0, 1,   "", "", "missile", 1,   0, 0],
             ["enemy_gun",    "", 1, "",                               0,   {4}, 2,   0, 0,  0, 600, "", "", "enemy_shot", 220, 0, 0])",
-                              gunPool, bulletSpeed, gunPoints, missilePoints, shotPoints));
+                                       gunPool, bulletSpeed, gunPoints, missilePoints, shotPoints);
+        if (!broken.empty()) {
+            const std::size_t path = rows.find('/', rows.find(fmt::format(R"(["{}")", broken)));
+            rows.replace(rows.rfind('"', path) + 1, rows.find('"', path) - rows.rfind('"', path) - 1,
+                         "Nowhere");
+        }
+        FillTable(WeaponDataMgr::InitData, rows);
     }
 
     void StartWith(std::string_view spawners, std::string_view firstWave = "one",
@@ -130,6 +138,22 @@ TEST_F(CombatTest, IdsThatNameNoRowAreLoggedAndHoldUpNoWave) {
     EXPECT_THAT(Drones(), ElementsAre("d_0"));
 }
 
+// Waves that have no drone to send end the stage as it starts, and the clock that runs out later is too late.
+TEST_F(CombatTest, AStageWhoseWavesCannotBeMadeIsJudgedOnceAtItsStart) {
+    FillTable(NpcSettingDataMgr::InitData, R"(["one", "nobody", 1], ["last", "nobody", 1])");
+    FillTable(MissionDataMgr::InitData,
+              R"(["wave13002_1", 0, "", 2, "one"], ["wave13002_2", 0, "", 2, "last"])");
+    support::StartStage(*this, "13002");
+    EXPECT_THAT(TakeErrors(), testing::Each(testing::HasSubstr("key = nobody")));
+    RunUntilShown("LoseGamePanel/Normal/btn/exit");
+    EXPECT_EQ(FightManager::GetCurState(), FightState::Over);
+    const float flown = PlayerInfoStore::TotalTime();
+
+    RunSeconds(static_cast<float>(PlayerInfo::GetStageData()->stageTime) + 5);
+    EXPECT_EQ(PlayerInfoStore::TotalTime(), flown);
+    EXPECT_EQ(FightManager::GetCurState(), FightState::Over);
+}
+
 TEST_F(CombatTest, ADroneThatFliesIntoTheGroundGoesOnceAndGivesNoScore) {
     StartWith(R"(["one", "diver,a", 1])", "one", "24001");
     const Ref<Npc> diver = Drone("diver_0");
@@ -185,6 +209,27 @@ TEST_F(CombatTest, AGunWithAnEmptyPoolSkipsShotsUntilItsBulletComesBack) {
     EXPECT_THAT(TakeErrors(), testing::Each(testing::HasSubstr("Bullet pool is null!")));
 }
 
+TEST_F(CombatTest, AWeaponThatCouldNotBeBuiltIsReportedOnceAndTheOtherFightsOn) {
+    for (const char* broken : {"gun_real", "missile_real"}) {
+        SCOPED_TRACE(broken);
+        UseWeapons(/*gunPool=*/20, /*bulletSpeed=*/650, broken);
+        const Npc& wall = StartAgainst("wall");
+        PlaceCraft({0, 60, -150});
+        RunSeconds(3);
+        FightManager::Fire();
+        RunSeconds(2);
+        EXPECT_LT(wall.Hp(), wall.MaxHp());
+        for (int query = 0; query < 2; ++query) {
+            const Vec3 target = wall.GetNode().Position();
+            EXPECT_FALSE(Craft().IsInNormalWeaponFireArea(target) && Craft().IsInHeavyWeaponFireArea(target));
+            Craft().OnLostAimedTarget();
+            Craft().OnLostLockedTarget();
+        }
+        EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("can not load weapon prefab"),
+                                              testing::HasSubstr("has no weapon")));
+    }
+}
+
 TEST_F(CombatTest, MissilesHomeOnALockedDroneFlyStraightWithoutOneAndReturnToThePool) {
     const Npc& wall = StartAgainst("wall");
     FightManager::Fire();
@@ -209,17 +254,35 @@ TEST_F(CombatTest, MissilesHomeOnALockedDroneFlyStraightWithoutOneAndReturnToThe
     EXPECT_FALSE(FightManager::IsHeavyWeaponAimedTarget());
 }
 
-TEST_F(CombatTest, ADroneFiresPairsOnceItFacesTheCraftAndNotWhilePaused) {
-    StartAgainst("armed");
+// A bullet already on its way may bring down a drone just as the player pauses, and its successor comes in
+// the pause.
+TEST_F(CombatTest, ADroneFiresPairsOnceItFacesTheCraftAndNothingFiresOrHurtsInAPause) {
+    StartWith(R"(["one", "armed,armed", 1])");
     const auto lost = [] { return Craft().MaxHp() - Craft().Hp(); };
+    // Each drone numbers its shots from 1.
+    const auto shotsInTheAir = [&] {
+        int count = 0;
+        for (int shot = 1; shot <= 8; ++shot) count += IsShown(fmt::format("/bullet_enemy_gun_{}", shot));
+        return count;
+    };
     EXPECT_FALSE(IsShown("/bullet_enemy_gun_1"));
     RunUntilShown("/bullet_enemy_gun_2", 1);
     RunSeconds(2.2);
     EXPECT_EQ(lost(), 2 * shotPoints);
 
     FightManager::Pause(true);
-    RunSeconds(8);
-    EXPECT_EQ(lost(), 4 * shotPoints) << "only the pair that was under way arrives";
+    ShootDown("armed_0");
+    RunSeconds(2);
+    int mostShots = 0;
+    for (const float end = Clock::GameTime() + 6; Clock::GameTime() < end; RunFrames()) {
+        mostShots = std::max(mostShots, shotsInTheAir());
+    }
+    EXPECT_EQ(mostShots, 0) << "the drone that came in the pause fires";
+    EXPECT_EQ(lost(), 2 * shotPoints) << "the pair that was under way hurts";
+
+    FightManager::Pause(false);
+    RunSeconds(3);
+    EXPECT_GT(lost(), 2 * shotPoints);
 }
 
 TEST_F(CombatTest, RestartingAndLeavingWithBulletsInTheAirIsClean) {

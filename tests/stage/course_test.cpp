@@ -2,6 +2,7 @@
 
 #include "engine/physics/collider.h"
 #include "engine/render/models/mesh_renderer.h"
+#include "engine/render/models/near_fade.h"
 #include "game/data/profile/profile.pb.h"
 #include "game/data/stages/mission_data.h"
 #include "game/flight/craft/main_role.h"
@@ -174,7 +175,7 @@ TEST_F(CourseTest, ABrokenRowIsLeftOutAndASingleCheckpointGetsNoRails) {
     EXPECT_TRUE(Course().IsAllFinished());
 }
 
-TEST_F(CourseTest, RailsKeepToTheirSidesAndLightUpTwoLegsAhead) {
+TEST_F(CourseTest, RailsKeepToTheirSidesAndLightUpTwoLegsAheadAlsoWhenPlayedAgain) {
     StartWith("a,b,zigzag", "zigzag");
     const Ref<Node> straight = CheckPoint(1).At("LampRoot/Trace_In");
     EXPECT_EQ(straight->Position(), Vec3(-15, 110, 200));
@@ -193,6 +194,28 @@ TEST_F(CourseTest, RailsKeepToTheirSidesAndLightUpTwoLegsAhead) {
     EXPECT_FALSE(bent->IsShown());
     Pass(0);
     EXPECT_TRUE(bent->IsShown());
+
+    PlayAgain();
+    EXPECT_TRUE(straight->IsShown());
+    EXPECT_FALSE(bent->IsShown());
+}
+
+// Climbing over the first ring and flying on takes the camera through the arrow above it.
+TEST_F(CourseTest, TheArrowFadesAsTheCameraComesNearSoThatItNeverFillsTheView) {
+    StartWith("a,b", "b");
+    const Ref<Node> dart = Find("CpArrow/Model/Dart");
+    const auto fade = dart->Get<engine::NearFade>();
+    // Once the camera has passed it, it is behind and not drawn.
+    const std::pair<float, float> cases[] = {{-400, 1}, {-35, 0.5f}, {-14, 0},
+                                             {0, 0},    {-35, 0.5f}, {-400, 1}};
+    for (const auto& [along, opacity] : cases) {
+        Craft().GetNode().SetPosition(dart->ToWorld({0, 20, 0}) + Vec3(0, 0, along));
+        RunFrames(2);
+        EXPECT_NEAR(fade->Opacity(), opacity, 0.5f) << along;
+        const auto& material = dart->Get<engine::MeshRenderer>()->material;
+        EXPECT_FLOAT_EQ(material.color.a, fade->Opacity()) << along;
+        EXPECT_EQ(material.blend == engine::Blend::Opaque, fade->Opacity() == 1) << along;
+    }
 }
 
 TEST_F(CourseTest, ACheckpointIsSeenThroughTheCamerasOfEitherLayout) {

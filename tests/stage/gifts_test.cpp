@@ -92,6 +92,23 @@ TEST_F(GiftsTest, GiftsSwingAlongTheirLineAndCircleUpright) {
     EXPECT_NEAR(engine::WrapDegrees(glm::degrees(std::atan2(spoke.y, spoke.x))), 299, 5);
 }
 
+// The timed gift's board stands high above its hourglass, and the plain gift is narrower than it is tall.
+TEST_F(GiftsTest, AGiftIsTakenByTouchingWhatShowsOfItAndNotBefore) {
+    StartWith("timed,small,last");
+    const auto timed = FightManager::GetNextTarget();
+    const Vec3 boardTop = timed->Position() + Vec3(0, 42.6f, 0);
+    MoveCraftTo(boardTop + Vec3(0, 100, 0));
+    MoveCraftTo(boardTop + Vec3(0, 2, 0));
+    EXPECT_EQ(Craft().Score(), 100);
+
+    const Vec3 side = Find("GiftRoot/small_1")->Position() + Vec3(14.4f, 0, 0);
+    MoveCraftTo(side + Vec3(100, 0, 0));
+    MoveCraftTo(side + Vec3(4.5f, 0, 0));
+    EXPECT_EQ(Craft().Score(), 100) << "taken from further than the craft reaches";
+    MoveCraftTo(side + Vec3(2.5f, 0, 0));
+    EXPECT_EQ(Craft().Score(), 110);
+}
+
 TEST_F(GiftsTest, AnUnknownGiftIsLoggedAndLeftOut) {
     StartWith("small,nothing,last");
     EXPECT_THAT(TakeErrors(), Contains(HasSubstr("can not get prefab for gift id =  nothing")));

@@ -91,7 +91,8 @@ void PressStart(Driver& driver) {
     driver.RunUntilShown(button);
     driver.RunFrames(2);  // for the panel to notice the fix
     driver.ClickWhenReady(button);
-    driver.RunUntil([] { return FightManager::GetCurState() == FightState::Started; }, 5, "the start");
+    // A stage may also end as it starts.
+    driver.RunUntil([] { return !FightManager::IsFightInitedState(); }, 5, "the start");
 }
 
 void StartStage(Driver& driver, const std::string& stageId, std::optional<CtrlMode> control) {

@@ -78,6 +78,8 @@ private:
 // <CapsuleCollider radius="0.5" length="2" axis="y"/>. The length includes the two caps.
 class CapsuleCollider : public Collider {
 public:
+    float Radius() const { return radius; }
+    float Length() const { return length; }
     void Load(const Properties& properties) override;
 
 private:

@@ -191,6 +191,8 @@ void FightManager::OnGameReady() {
     ActiveNpcRoot(true);
     if (cpMgr) cpMgr->StartPlay();
     if (npcMgr) npcMgr->StartStage();
+    // Waves that have no drone to send have ended the stage already, and that end stands.
+    if (mainRole->IsGameOver()) return;
     mainRole->StartFire();
     PlaceBeforeFirstTarget();
 

@@ -112,8 +112,9 @@ void FightManager::OnReInitFinished() {
     if (!FightConsts::IsFightMode(curPlayMode)) return;
     mainRole->StartFire();
     FightUIMgr::StartFire();
-    if (npcMgr) npcMgr->StartStage();
     FightUIMgr::StartCountDown();
+    // Last, as at the first start: waves without a drone end the stage here.
+    if (npcMgr) npcMgr->StartStage();
 }
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "support/autopilot/gift_navigator.h"
 
+#include "engine/physics/collider.h"
 #include "game/data/actors/gift_data.h"
 #include "game/stage/fight_manager.h"
 #include "game/stage/props/gift_mgr.h"
@@ -25,9 +26,12 @@ Ref<Node> GiftNavigator::ChooseTarget(const CraftState&) {
     return first;
 }
 
+// A pilot makes for the middle of what shows of a gift, which for a timed one is above its origin.
 Intent GiftNavigator::Approach(const Node& target, const Situation& now) {
-    const float secondsAway = glm::distance(target.Position(), now.craft.position) / now.limits.topSpeed;
-    return now.Toward(target.Position() + now.targetVelocity * std::min(secondsAway, longestLead));
+    const auto volume = target.Get<engine::Collider>();
+    const engine::Vec3 middle = volume ? target.ToWorld(volume->Center()) : target.Position();
+    const float secondsAway = glm::distance(middle, now.craft.position) / now.limits.topSpeed;
+    return now.Toward(middle + now.targetVelocity * std::min(secondsAway, longestLead));
 }
 
 }  // namespace support

@@ -56,8 +56,27 @@ void AudioManager::PlayAudioAlways(std::string_view audioId) {
     if (ExpectInited() && audioId != silence) instance->PlayAlwaysAudio(audioId);
 }
 
+void AudioManager::PlayAudioAlwaysInsteadOfMusic(std::string_view audioId) {
+    if (!ExpectInited() || audioId == silence) return;
+    std::string current = instance->CurrentLoopId();
+    if (instance->canPlayBg && current != audioId) instance->setAsideLoopId = std::move(current);
+    instance->PlayAlwaysAudio(audioId);
+}
+
+// Music that came meanwhile has taken the warning's place, and is left alone.
+void AudioManager::StopAudioAndResumeMusic(std::string_view audioId) {
+    if (!ExpectInited()) return;
+    const bool wasPlaying = instance->CurrentLoopId() == audioId;
+    instance->RemoveSounds(audioId);
+    const std::string music = std::exchange(instance->setAsideLoopId, {});
+    if (wasPlaying && !music.empty()) instance->PlayAlwaysAudio(music);
+}
+
+// The player has turned the music off, or it changes: nothing is to come back.
 void AudioManager::StopAlwaysPlayAudio() {
-    if (ExpectInited()) instance->RemoveSounds(alwaysPrefix);
+    if (!ExpectInited()) return;
+    instance->RemoveSounds(alwaysPrefix);
+    instance->setAsideLoopId.clear();
 }
 
 void AudioManager::StopSpecityAudio(std::string_view audioId) {
@@ -100,6 +119,13 @@ void AudioManager::PlayAlwaysAudio(std::string_view audioId) {
     if (!source) return;
     source->SetLooping(true);
     source->Play();
+}
+
+std::string AudioManager::CurrentLoopId() const {
+    for (const auto& sound : GetNode().Children()) {
+        if (sound->Name().starts_with(alwaysPrefix)) return sound->Name().substr(alwaysPrefix.size());
+    }
+    return {};
 }
 
 engine::Ref<AudioSource> AudioManager::FindOrMakeSource(const std::string& name, std::string_view audioId) {

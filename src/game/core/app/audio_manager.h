@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "game/core/app/manager.h"
@@ -18,6 +19,10 @@ public:
     // A sound that is already playing starts again from its beginning.
     static void PlayAudioOnce(std::string_view audioId);
     static void PlayAudioAlways(std::string_view audioId);
+
+    // A warning's loop that stands in for the music, which plays again when the warning stops.
+    static void PlayAudioAlwaysInsteadOfMusic(std::string_view audioId);
+    static void StopAudioAndResumeMusic(std::string_view audioId);
 
     static void StopAlwaysPlayAudio();
     // Stops every sound whose id contains `audioId`.
@@ -39,6 +44,7 @@ private:
 
     void PlayOnlyOnceAudio(std::string_view audioId);
     void PlayAlwaysAudio(std::string_view audioId);
+    std::string CurrentLoopId() const;
     engine::Ref<engine::AudioSource> FindOrMakeSource(const std::string& name, std::string_view audioId);
     void RemoveSounds(std::string_view namePart, std::string_view sparedName = {});
     void StartPlayEngine();
@@ -46,6 +52,7 @@ private:
 
     bool canPlayEffet = false;
     bool canPlayBg = false;
+    std::string setAsideLoopId;  // the music that a warning's loop took the place of
     engine::Ref<engine::AudioSource> engineSource;
 };
 

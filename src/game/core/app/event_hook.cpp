@@ -2,6 +2,7 @@
 
 #include "game/core/app/audio_manager.h"
 #include "game/core/helpers/game_helper.h"
+#include "game/core/helpers/logger.h"
 #include "game/core/overlays/ui_loading.h"
 #include "game/core/ui/ui_manager.h"
 #include "game/data/play/player_info.h"
@@ -39,7 +40,9 @@ void EventHook::OnFirstSetLanguage() {
     ReplayManager::Open();
     GameHelper::StopAllBgAudio();
     GameHelper::PlayUiBgAudio();
-    VideoStream::GetInstance()->ConnectVFSerial();  // the host answers with OnConnectSerialOk
+    // the host answers with OnConnectSerialOk
+    if (const auto video = VideoStream::GetInstance()) return video->ConnectVFSerial();
+    Logger::LogError("EventHook OnFirstSetLanguage VideoStream is null!");
 }
 
 void EventHook::OnConnectSerialOk() {

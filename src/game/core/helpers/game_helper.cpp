@@ -95,11 +95,11 @@ void GameHelper::PlayFightBgAudio() {
 }
 
 void GameHelper::PlayLowPowerWaringAudio() {
-    AudioManager::PlayAudioAlways(lowPowerSound);
+    AudioManager::PlayAudioAlwaysInsteadOfMusic(lowPowerSound);
 }
 
 void GameHelper::StopLowPowerWaringAudio() {
-    AudioManager::StopSpecityAudio(lowPowerSound);
+    AudioManager::StopAudioAndResumeMusic(lowPowerSound);
 }
 
 void GameHelper::StopAllBgAudio() {

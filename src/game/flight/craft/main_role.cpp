@@ -4,6 +4,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/node.h"
 #include "game/core/constants/tag_consts.h"
+#include "game/core/helpers/logger.h"
 #include "game/core/helpers/scene_helper.h"
 #include "game/core/ui/ui_manager.h"
 #include "game/data/actors/obstacle_data.h"
@@ -126,13 +127,13 @@ float MainRole::GetScale() const {
 }
 
 void MainRole::OnBeAttack(int hurtPoint) {
-    if (isGameOver) return;
+    if (isGameOver || isPaused) return;
     if (PlayerInfo::GetCurPlayMode() != PlayMode::FreeFlyMode) LoseHp(hurtPoint);
     ShowHp();
 }
 
 void MainRole::OnCrashObstacle(const Ref<ObStacle>& obstacle) {
-    if (isGameOver || !obstacle) return;
+    if (isGameOver || isPaused || !obstacle) return;
     LoseHp(obstacle->myObData->hurtPoint);
     ShowHp();
 }
@@ -189,11 +190,21 @@ void MainRole::DoFire() {
 }
 
 bool MainRole::IsInNormalWeaponFireArea(const Vec3& pos) const {
-    return weaponMgr && IsInFireArea(pos, *weaponMgr->normalWeapon->weaponData);
+    return HasWeapon(weaponMgr && weaponMgr->normalWeapon) &&
+           IsInFireArea(pos, *weaponMgr->normalWeapon->weaponData);
 }
 
 bool MainRole::IsInHeavyWeaponFireArea(const Vec3& pos) const {
-    return weaponMgr && IsInFireArea(pos, *weaponMgr->heavyWeapon->weaponData);
+    return HasWeapon(weaponMgr && weaponMgr->heavyWeapon) &&
+           IsInFireArea(pos, *weaponMgr->heavyWeapon->weaponData);
+}
+
+// A craft without weapons aims at nothing. One whose weapon could not be built says so once, and fights on
+// with the other.
+bool MainRole::HasWeapon(bool isBuilt) const {
+    if (!isBuilt && weaponMgr && !std::exchange(reportedMissingWeapon, true))
+        Logger::LogError("MainRole has no weapon for its aim and lock checks!");
+    return isBuilt;
 }
 
 bool MainRole::IsInFireArea(const Vec3& pos, const WeaponDataItem& weaponData) const {
@@ -204,12 +215,12 @@ bool MainRole::IsInFireArea(const Vec3& pos, const WeaponDataItem& weaponData) c
 
 void MainRole::OnLostAimedTarget() {
     FightUIMgr::OnLostAimedTarget();
-    if (weaponMgr) weaponMgr->normalWeapon->OnLostTarget();
+    if (HasWeapon(weaponMgr && weaponMgr->normalWeapon)) weaponMgr->normalWeapon->OnLostTarget();
 }
 
 void MainRole::OnLostLockedTarget() {
     FightUIMgr::OnLostLockedTarget();
-    if (weaponMgr) weaponMgr->heavyWeapon->OnLostTarget();
+    if (HasWeapon(weaponMgr && weaponMgr->heavyWeapon)) weaponMgr->heavyWeapon->OnLostTarget();
 }
 
 Ref<Node> MainRole::GetAimedTr() {
@@ -279,6 +290,7 @@ void MainRole::ResetNoFade() {
 }
 
 void MainRole::OnPause(bool pause) {
+    isPaused = pause;
     if (myController) myController->OnPause(pause);
     if (weaponMgr) weaponMgr->OnPause(pause);
 }

@@ -103,6 +103,7 @@ private:
     void InitViews();
     void FollowLayout();
     void LoseHp(int points);
+    bool HasWeapon(bool isBuilt) const;
     void ShowHp() const;
 
     Row<PlayerDataItem> myPlayerData;
@@ -110,6 +111,8 @@ private:
     int maxHp = 0;
     int score = 0;
     bool isGameOver = false;
+    bool isPaused = false;  // nothing hurts the craft while the stage waits
+    mutable bool reportedMissingWeapon = false;
     bool useFirstView = true;
     int refreshId = 0;
 

@@ -17,7 +17,9 @@ void BulletInfoMgr::Init() {
     maskImageRight = At<engine::Image>("FireBtn/FillRight");
     ShowFill(1);
     UIEventManager::RegisterClickEvent(At("FireBtn"), engine::Bind(this, &BulletInfoMgr::OnFireBtnClick));
-    fireInterval = FightManager::GetMainRole()->Weapons()->heavyWeapon->weaponData->attackTime;
+    // Without its weapon the button stays, and firing does nothing.
+    const auto& weapon = FightManager::GetMainRole()->Weapons()->heavyWeapon;
+    if (weapon) fireInterval = weapon->weaponData->attackTime;
 }
 
 // One copy fires, and all three begin to cool down.

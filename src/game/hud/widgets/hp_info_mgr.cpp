@@ -2,6 +2,7 @@
 
 #include "engine/ui/layout/grid_layout.h"
 #include "game/core/constants/atlas_consts.h"
+#include "game/core/helpers/logger.h"
 #include "game/core/ui/gui_helper.h"
 
 namespace game {
@@ -31,6 +32,13 @@ void MarkSegment(const engine::Node& bar, int index, const BarStyle& style) {
 }
 
 }  // namespace
+
+// A craft row without hit points would have the bar divide by nothing; the bar stays as it was.
+void HpInfoMgr::UpdateHpValue(int curHp, int maxHp) {
+    if (maxHp <= 0)
+        return Logger::LogError(fmt::format("HpInfoMgr UpdateHpValue maxHp = {} is not valid!", maxHp));
+    ForAllCopies(&HpInfoMgr::Show, curHp, maxHp);
+}
 
 void HpInfoMgr::Show(int curHp, int maxHp) const {
     SetText("Percent", fmt::format("{}%", curHp * 100 / maxHp));

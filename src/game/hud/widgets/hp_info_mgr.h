@@ -10,7 +10,7 @@ namespace game {
 class HpInfoMgr : public HudWidget<HpInfoMgr> {
 public:
     void Init(bool isFightMode) { At("BG1")->SetActive(!isFightMode); }
-    void UpdateHpValue(int curHp, int maxHp) { ForAllCopies(&HpInfoMgr::Show, curHp, maxHp); }
+    void UpdateHpValue(int curHp, int maxHp);
 
 private:
     void Show(int curHp, int maxHp) const;

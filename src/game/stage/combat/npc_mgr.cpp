@@ -63,7 +63,9 @@ void NpcMgr::CheckMissionOver() {
 }
 
 void NpcMgr::OnNpcCreate(const Ref<Npc>& npc) {
-    if (npc) npcList.push_back(npc);
+    if (!npc) return;
+    npc->SetPaused(isPaused);
+    npcList.push_back(npc);
 }
 
 void NpcMgr::OnNpcDie(const Ref<Npc>& npc) {
@@ -73,6 +75,7 @@ void NpcMgr::OnNpcDie(const Ref<Npc>& npc) {
 }
 
 void NpcMgr::PauseSatge(bool pause) {
+    isPaused = pause;
     for (const Ref<Npc>& npc : npcList) npc->SetPaused(pause);
 }
 

@@ -54,6 +54,7 @@ private:
     engine::Ref<NpcGroup> curGroup;
     std::size_t curGroupIdx = 0;
     int killedCount = 0;
+    bool isPaused = false;  // so that a drone that comes during a pause waits too
 };
 
 }  // namespace game

@@ -111,6 +111,7 @@ void CheckPointsMgr::ReInit() {
     if (checkList.empty()) return;
     ResetAllCpItems();
     SetFirstCpActive();
+    ShowArrow(nextCp);  // a reset put out every rail, and a new try lights the first leg as the first did
     ResetCounts();
     FightUIMgr::StopCountDown();
     FightUIMgr::UpdateCrossInfo(0, 0);
