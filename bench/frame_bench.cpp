@@ -72,6 +72,15 @@ Frame Menu(Driver& driver, Lead&) {
     return [&driver] { return driver.TimeFrame(); };
 }
 
+// The main menu once it has come to rest: a frame that has nothing new to draw.
+Frame Still(Driver& driver, Lead&) {
+    constexpr double restSeconds = 2;
+    driver.EnableDrawing();
+    support::StartToMenu(driver);
+    driver.RunSeconds(restSeconds);
+    return [&driver] { return driver.TimeFrame(); };
+}
+
 enum class View { Normal, Goggle, None };
 
 // Flies the first `seconds` of a stage; drawn, it notes the slowest of its frames after the first few.
@@ -143,6 +152,7 @@ int main(int argc, char** argv) {
     const std::set<std::string> wanted(argv + 1, argv + argc);
     const Case cases[] = {{"floor", Floor},
                           {"menu", Menu},
+                          {"still", Still},
                           Flight("race", "11009", 4, View::Normal, true),
                           Flight("collect", "12009", 4, View::Normal, true),
                           Flight("fight", "13008", 10, View::Normal, true),

@@ -27,11 +27,17 @@ HUES = {
 class Desktop:
     """A virtual screen of the window's size, whose pixels can be read."""
 
-    def __init__(self, folder):
+    def __init__(self, folder, display=None):
+        """On a free display, unless one such as ":25" is named."""
         self.server = subprocess.Popen(
-            ["Xvfb", "-displayfd", "1", "-screen", "0", "1136x640x24", "-fbdir", folder, "-nolisten", "tcp", "-noreset"],
+            ["Xvfb", display or "-displayfd", *([] if display else ["1"]), "-screen", "0", "1136x640x24",
+             "-fbdir", folder, "-nolisten", "tcp", "-noreset"],
             stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
-        display = ":" + self.server.stdout.readline().strip()
+        if display:
+            socket = Path("/tmp/.X11-unix") / f"X{display.lstrip(':')}"
+            wait_until(lambda: socket.exists() and (Path(folder) / "Xvfb_screen0").exists(), PATIENCE_SECONDS)
+        else:
+            display = ":" + self.server.stdout.readline().strip()
         self.environment = dict(os.environ, DISPLAY=display, SDL_VIDEODRIVER="x11", ALSOFT_DRIVERS="null",
                                 LSAN_OPTIONS=f"suppressions={Path(__file__).resolve().with_name('leaks.supp')}")
         with open(Path(folder) / "Xvfb_screen0", "rb") as file:

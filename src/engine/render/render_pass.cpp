@@ -275,7 +275,8 @@ void RenderPass::DrawModels(std::span<Renderer* const> models) {
         return model->GetKind() == Renderer::Kind::Backdrop;
     };
     DrawSmoothly([&] {
-        if (std::ranges::any_of(models, isBackdrop)) coverage->Add(Bounds::Everywhere(), worldToClip);
+        if (coverage && std::ranges::any_of(models, isBackdrop))
+            coverage->Add(Bounds::Everywhere(), worldToClip);
         for (Renderer* model : models) Guard([&] { model->Draw(*this); });
     });
 }
