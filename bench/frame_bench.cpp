@@ -65,11 +65,15 @@ Frame Floor(Driver& driver, Lead&) {
     };
 }
 
+// A menu that stays as it is would not be drawn again, so each frame is asked to be.
 Frame Menu(Driver& driver, Lead&) {
     support::StartToMenu(driver);
     support::OpenEntrance(driver, EntranceType::Cross);
     driver.EnableDrawing();
-    return [&driver] { return driver.TimeFrame(); };
+    return [&driver] {
+        engine::Screen::Redraw();
+        return driver.TimeFrame();
+    };
 }
 
 // The main menu once it has come to rest: a frame that has nothing new to draw.

@@ -40,10 +40,15 @@ protected:
         return static_cast<int>(Graphics::FrameNumber() - before);
     }
 
-    // Lets what moves come to rest; the screen must then stay as it is.
+    // Lets what moves come to rest; the screen must then stay as it is, and show what drawing it afresh
+    // shows.
     void Settle(const std::string& after) {
         RunSeconds(2);
         EXPECT_EQ(Drawn(stillFrames), 0) << "the screen did not keep still after " << after;
+        const engine::Bitmap shown = engine::Screen::Capture();
+        engine::Screen::Redraw();
+        EXPECT_EQ(Drawn(), 1);
+        EXPECT_TRUE(engine::Screen::Capture().bytes == shown.bytes) << "a stale picture after " << after;
     }
 
     static std::string Menu(const std::string& path) { return InCopy("InitMain", path); }
@@ -86,7 +91,6 @@ TEST_F(StillScreens, AStillMenuIsNotDrawnAndEachChangeIsDrawnInItsOwnFrame) {
     };
     for (const Change& change : changes) {
         change.make();
-
         EXPECT_EQ(Drawn(), 1) << change.what;
         Settle(change.what);
     }
