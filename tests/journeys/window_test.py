@@ -3,6 +3,7 @@
 It knows each screen by the colour of a spot that only that screen has there.
 
 Usage: window_test.py PROGRAM
+The display is a free one, unless NORVANE_DISPLAY names one, such as ":25".
 """
 
 import mmap
@@ -77,6 +78,17 @@ def pass_screen(name, is_shown, act):
     raise AssertionError(f"{name} did not answer")
 
 
+def cover_and_uncover(desktop, name, is_shown):
+    """Hides the window of a screen at rest and shows it again, which must draw it anew."""
+    print(f"{name}, hidden and shown again", flush=True)
+    assert wait_until(is_shown, PATIENCE_SECONDS), f"{name} did not appear"
+    time.sleep(2)
+    desktop.send("search", "--name", "Norvane FPV", "windowunmap", "--sync")
+    assert wait_until(lambda: not is_shown(), RETRY_SECONDS), "the window did not hide"
+    desktop.send("search", "--name", "Norvane FPV", "windowmap", "--sync", "windowfocus", "--sync")
+    assert wait_until(is_shown, RETRY_SECONDS), f"{name} was not drawn again when its window was shown"
+
+
 def play(desktop):
     shows, click = desktop.shows, desktop.click
     main_menu = lambda: shows("blue", 880, 200)
@@ -87,6 +99,7 @@ def play(desktop):
         click(1098, 34)
 
     pass_screen("the language panel", lambda: shows("blue", 480, 478), lambda: (click(700, 320), click(480, 478)))
+    cover_and_uncover(desktop, "the main menu", main_menu)
     pass_screen("the main menu", main_menu, lambda: click(180, 330))
     pass_screen("the stage card", stage_card, lambda: click(780, 545))
     pass_screen("the ready panel", lambda: shows("green", 200, 560) and shows("blue", 530, 330), lambda: click(568, 340))
@@ -99,7 +112,7 @@ def play(desktop):
 
 def main():
     with tempfile.TemporaryDirectory() as folder, tempfile.TemporaryFile("w+") as log:
-        desktop = Desktop(folder)
+        desktop = Desktop(folder, os.environ.get("NORVANE_DISPLAY"))
         game = subprocess.Popen([sys.argv[1], "--data-dir", folder], env=desktop.environment,
                                 stdout=subprocess.DEVNULL, stderr=log)
         try:
