@@ -71,10 +71,23 @@ Frame Floor(Driver& driver, Lead&) {
     };
 }
 
+// A menu that stays as it is would not be drawn again, so each frame is asked to be.
 Frame Menu(Driver& driver, Lead&) {
     support::StartToMenu(driver);
     support::OpenEntrance(driver, EntranceType::Cross);
     driver.EnableDrawing();
+    return [&driver] {
+        engine::Screen::Redraw();
+        return driver.TimeFrame();
+    };
+}
+
+// The main menu once it has come to rest: a frame that has nothing new to draw.
+Frame Still(Driver& driver, Lead&) {
+    constexpr double restSeconds = 2;
+    driver.EnableDrawing();
+    support::StartToMenu(driver);
+    driver.RunSeconds(restSeconds);
     return [&driver] { return driver.TimeFrame(); };
 }
 
@@ -177,6 +190,7 @@ int main(int argc, char** argv) {
     const std::set<std::string> wanted(argv + 1, argv + argc);
     const Case cases[] = {{"floor", Floor},
                           {"menu", Menu},
+                          {"still", Still},
                           Flight("race", "11009", 4, View::Normal, true),
                           Flight("collect", "12009", 4, View::Normal, true),
                           Flight("fight", "13008", 10, View::Normal, true),

@@ -1,11 +1,15 @@
 """Measures the program in a real window: how long a second start takes to a still main menu, the most
 memory it holds on the window test's way through a race and back, and the most in the first stage of a gift
-hunt and of a fight.
+hunt and of a fight. With --cores it measures instead the processor time of a main menu at rest and of a race,
+as cores kept busy.
 
 Usage: window_figures.py PROGRAM [STARTS]
+       window_figures.py --cores PROGRAM [SECONDS]
+The display is a free one, unless NORVANE_DISPLAY names one, such as ":25".
 """
 
 import hashlib
+import os
 import subprocess
 import sys
 import tempfile
@@ -14,7 +18,7 @@ import time
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "tests" / "journeys"))
-from window_test import Desktop, pass_screen, play  # noqa: E402
+from window_test import Desktop, pass_screen, play, wait_until  # noqa: E402
 
 STILL_SECONDS = 1.5  # a menu that has not changed for this long has finished sliding in
 
@@ -86,10 +90,52 @@ def fly_first_stage(card_x):
     return journey
 
 
+def busy_cores(game, seconds):
+    """The processor time that the game takes over `seconds`, divided by them."""
+    def used():
+        fields = Path(f"/proc/{game.pid}/stat").read_text().rsplit(")", 1)[1].split()
+        return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
+    start, begun = used(), time.monotonic()
+    time.sleep(seconds)
+    return (used() - start) / (time.monotonic() - begun)
+
+
+def cores(desktop, program, seconds):
+    """A main menu at rest, then the first race flown straight ahead."""
+    shows, click = desktop.shows, desktop.click
+    with tempfile.TemporaryDirectory() as data:
+        game = subprocess.Popen([program, "--data-dir", data], env=desktop.environment,
+                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        try:
+            pass_screen("the language panel", lambda: shows("blue", 480, 478), lambda: (click(700, 320), click(480, 478)))
+            time.sleep(STILL_SECONDS * 2)
+            print(f"a main menu at rest: {busy_cores(game, seconds):.2f} cores", flush=True)
+            pass_screen("the main menu", lambda: shows("blue", 880, 200), lambda: click(180, 330))
+            pass_screen("the stage card", lambda: shows("amber", 780, 545), lambda: click(780, 545))
+            pass_screen("the ready panel", lambda: shows("green", 200, 560) and shows("blue", 530, 330),
+                        lambda: click(568, 340))
+            assert wait_until(lambda: shows("blue", 84, 34), 60), "the flight did not begin"
+            desktop.send("keydown", "Up", "sleep", 1)
+            print(f"race 1: {busy_cores(game, seconds):.2f} cores", flush=True)
+            desktop.send("keyup", "Up")
+        finally:
+            game.terminate()
+            game.wait()
+
+
 def main():
+    if sys.argv[1] == "--cores":
+        with tempfile.TemporaryDirectory() as folder:
+            desktop = Desktop(folder, os.environ.get("NORVANE_DISPLAY"))
+            try:
+                cores(desktop, sys.argv[2], float(sys.argv[3]) if len(sys.argv) > 3 else 10)
+            finally:
+                desktop.server.terminate()
+                desktop.server.wait()
+        return
     program, starts = sys.argv[1], int(sys.argv[2]) if len(sys.argv) > 2 else 5
     with tempfile.TemporaryDirectory() as folder, tempfile.TemporaryDirectory() as data:
-        desktop = Desktop(folder)
+        desktop = Desktop(folder, os.environ.get("NORVANE_DISPLAY"))
         try:
             print(f"peak memory, a race and back: {peak_mebibytes(desktop, program, data, play):.0f} MiB", flush=True)
             for name, card_x in [("a gift hunt", 440), ("a fight", 696)]:

@@ -53,6 +53,20 @@ void KeepHeapSmall() {
     mallopt(M_MMAP_THRESHOLD, largeBytes);
 }
 
+// When the window is shown, uncovered or resized, the system may have dropped what it showed.
+bool LosesPicture(std::uint8_t windowEvent) {
+    switch (windowEvent) {
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            return true;
+        default:
+            return false;
+    }
+}
+
 }  // namespace
 
 DesktopHost::DesktopHost(const Options& options)
@@ -81,10 +95,14 @@ void DesktopHost::Run() {
     while (!Application::QuitRequested()) {
         HandleEvents();
         FitToWindow();
+        const std::uint64_t drawnBefore = engine::Graphics::FrameNumber();
         world.RunFrame();
         TendDrone();
-        engine::Graphics::Present();
-        window.ShowFrame();
+        // A frame whose picture is the same as the last one is not drawn, nor shown again.
+        if (engine::Graphics::FrameNumber() != drawnBefore) {
+            engine::Graphics::Present();
+            window.ShowFrame();
+        }
         WaitForNextFrame();
     }
     world.Quit();
@@ -93,6 +111,7 @@ void DesktopHost::Run() {
 void DesktopHost::HandleEvents() {
     for (SDL_Event event; SDL_PollEvent(&event);) {
         if (event.type == SDL_QUIT) Application::Quit();
+        if (event.type == SDL_WINDOWEVENT && LosesPicture(event.window.event)) engine::Screen::Redraw();
         input.Handle(event);
     }
 }

@@ -3,6 +3,7 @@
 It knows each screen by the colour of a spot that only that screen has there.
 
 Usage: window_test.py PROGRAM
+The display is a free one, unless NORVANE_DISPLAY names one, such as ":25".
 """
 
 import mmap
@@ -27,11 +28,17 @@ HUES = {
 class Desktop:
     """A virtual screen of the window's size, whose pixels can be read."""
 
-    def __init__(self, folder):
+    def __init__(self, folder, display=None):
+        """On a free display, unless one such as ":25" is named."""
         self.server = subprocess.Popen(
-            ["Xvfb", "-displayfd", "1", "-screen", "0", "1136x640x24", "-fbdir", folder, "-nolisten", "tcp", "-noreset"],
+            ["Xvfb", display or "-displayfd", *([] if display else ["1"]), "-screen", "0", "1136x640x24",
+             "-fbdir", folder, "-nolisten", "tcp", "-noreset"],
             stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
-        display = ":" + self.server.stdout.readline().strip()
+        if display:
+            socket = Path("/tmp/.X11-unix") / f"X{display.lstrip(':')}"
+            wait_until(lambda: socket.exists() and (Path(folder) / "Xvfb_screen0").exists(), PATIENCE_SECONDS)
+        else:
+            display = ":" + self.server.stdout.readline().strip()
         self.environment = dict(os.environ, DISPLAY=display, SDL_VIDEODRIVER="x11", ALSOFT_DRIVERS="null",
                                 LSAN_OPTIONS=f"suppressions={Path(__file__).resolve().with_name('leaks.supp')}")
         with open(Path(folder) / "Xvfb_screen0", "rb") as file:
@@ -71,6 +78,17 @@ def pass_screen(name, is_shown, act):
     raise AssertionError(f"{name} did not answer")
 
 
+def cover_and_uncover(desktop, name, is_shown):
+    """Hides the window of a screen at rest and shows it again, which must draw it anew."""
+    print(f"{name}, hidden and shown again", flush=True)
+    assert wait_until(is_shown, PATIENCE_SECONDS), f"{name} did not appear"
+    time.sleep(2)
+    desktop.send("search", "--name", "Norvane FPV", "windowunmap", "--sync")
+    assert wait_until(lambda: not is_shown(), RETRY_SECONDS), "the window did not hide"
+    desktop.send("search", "--name", "Norvane FPV", "windowmap", "--sync", "windowfocus", "--sync")
+    assert wait_until(is_shown, RETRY_SECONDS), f"{name} was not drawn again when its window was shown"
+
+
 def play(desktop):
     shows, click = desktop.shows, desktop.click
     main_menu = lambda: shows("blue", 880, 200)
@@ -81,6 +99,7 @@ def play(desktop):
         click(1098, 34)
 
     pass_screen("the language panel", lambda: shows("blue", 480, 478), lambda: (click(700, 320), click(480, 478)))
+    cover_and_uncover(desktop, "the main menu", main_menu)
     pass_screen("the main menu", main_menu, lambda: click(180, 330))
     pass_screen("the stage card", stage_card, lambda: click(780, 545))
     pass_screen("the ready panel", lambda: shows("green", 200, 560) and shows("blue", 530, 330), lambda: click(568, 340))
@@ -93,7 +112,7 @@ def play(desktop):
 
 def main():
     with tempfile.TemporaryDirectory() as folder, tempfile.TemporaryFile("w+") as log:
-        desktop = Desktop(folder)
+        desktop = Desktop(folder, os.environ.get("NORVANE_DISPLAY"))
         game = subprocess.Popen([sys.argv[1], "--data-dir", folder], env=desktop.environment,
                                 stdout=subprocess.DEVNULL, stderr=log)
         try:

@@ -1,6 +1,7 @@
 #include "engine/render/render_pass.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 
 #include <GLES3/gl3.h>
@@ -11,6 +12,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/gpu/graphics.h"
 #include "engine/render/gpu/shader.h"
+#include "engine/render/gpu/sketch.h"
 #include "engine/render/gpu/smooth_layer.h"
 #include "engine/render/lighting.h"
 #include "engine/render/models/mesh.h"
@@ -115,6 +117,40 @@ void SetOwnValues(Shader& shader, const Material& material) {
     for (const auto& [name, texture] : material.textures) bind(name, texture);
 }
 
+// What a sketch notes first for each step, so that different steps with like inputs tell apart.
+enum class Step : std::uint8_t { Clear, Quads, Mesh, Models };
+
+void NoteText(std::string_view text) {
+    Sketch::Note(std::span(text.data(), text.size()));
+}
+
+void NoteTexture(const std::shared_ptr<Texture>& texture) {
+    Sketch::Note(texture ? texture->Revision() : 0);
+}
+
+void NoteMaterial(const Material& material, Shader& shader) {
+    Sketch::Note(&shader);
+    if (shader.Reads("seconds")) Sketch::Note(Clock::GameTime());
+    Sketch::Note(material.color);
+    NoteTexture(material.texture);
+    Sketch::Note(material.textureScale);
+    Sketch::Note(material.textureOffset);
+    Sketch::Note(std::array{static_cast<int>(material.blend), int{material.lit}, int{material.fog},
+                            int{material.twoSided}, int{material.writesDepth}});
+    for (const auto& [name, value] : material.floats) {
+        NoteText(name);
+        Sketch::Note(value);
+    }
+    for (const auto& [name, value] : material.vectors) {
+        NoteText(name);
+        Sketch::Note(value);
+    }
+    for (const auto& [name, texture] : material.textures) {
+        NoteText(name);
+        NoteTexture(texture);
+    }
+}
+
 }  // namespace
 
 RenderPass::RenderPass(const Camera& camera)
@@ -156,7 +192,14 @@ void RenderPass::Rehearse(const std::function<void(RenderPass&)>& drawModels) {
 }
 
 void RenderPass::Clear(const Color& color) {
-    if (Graphics::IsOn()) owedClear = color;
+    if (!Graphics::IsOn()) return;
+    if (!Sketch::IsTaking()) {
+        owedClear = color;
+        return;
+    }
+    Sketch::Note(Step::Clear);
+    NoteTarget();
+    Sketch::Note(color);
 }
 
 void RenderPass::FinishClear() {
@@ -166,6 +209,10 @@ void RenderPass::FinishClear() {
 
 void RenderPass::DrawQuads(std::span<const Vertex> corners, const Material& material, const Mat4& model) {
     if (!Graphics::IsOn() || corners.size() < 4) return;
+    if (Sketched(material, model)) {
+        Sketch::Note(Step::Quads);
+        return Sketch::Note(corners);
+    }
     Prepare(material, model);
     if (coverage) CoverQuads(*coverage, corners, worldToClip * model);
     glBindBuffer(GL_ARRAY_BUFFER, 0);
@@ -184,9 +231,15 @@ void RenderPass::DrawQuads(std::span<const Vertex> corners, const Material& mate
 
 void RenderPass::DrawMesh(const Mesh& mesh, const Material& material, const Mat4& model, float reach) {
     if (!Graphics::IsOn()) return;
+    const Vec3 eye = camera ? camera->GetNode().Position() : Vec3(0);
+    if (Sketched(material, model)) {
+        Sketch::Note(Step::Mesh);
+        Sketch::Note(mesh.Revision());
+        Sketch::Note(reach);
+        return Sketch::Note(eye);
+    }
     const Mat4 toClip = worldToClip * model;
     const Frustum frustum(toClip);
-    const Vec3 eye = camera ? camera->GetNode().Position() : Vec3(0);
     std::vector<std::pair<float, const Mesh::Chunk*>> inView;
     for (const Mesh::Chunk& chunk : mesh.Chunks()) {
         if (!frustum.Touches(chunk.bounds)) continue;
@@ -222,13 +275,19 @@ void RenderPass::DrawModels(std::span<Renderer* const> models) {
         return model->GetKind() == Renderer::Kind::Backdrop;
     };
     DrawSmoothly([&] {
-        if (std::ranges::any_of(models, isBackdrop)) coverage->Add(Bounds::Everywhere(), worldToClip);
+        if (coverage && std::ranges::any_of(models, isBackdrop))
+            coverage->Add(Bounds::Everywhere(), worldToClip);
         for (Renderer* model : models) Guard([&] { model->Draw(*this); });
     });
 }
 
 void RenderPass::DrawSmoothly(const std::function<void()>& draw) {
     if (!Graphics::IsOn() || clip.IsEmpty()) return;
+    if (Sketch::IsTaking()) {
+        Sketch::Note(Step::Models);
+        NoteTarget();
+        return draw();
+    }
 
     // Over a plain colour the layer starts in that colour and replaces the target; else it is blended on.
     const std::optional<Color> plainBackground = std::exchange(owedClear, std::nullopt);
@@ -264,6 +323,23 @@ void RenderPass::SetClip(const Vec3& corner, const Vec3& oppositeCorner) {
     const glm::ivec2 first = toPixel(corner);
     const glm::ivec2 second = toPixel(oppositeCorner);
     clip = {glm::min(first, second), glm::max(first, second)};
+}
+
+void RenderPass::NoteTarget() const {
+    Sketch::Note(target.Revision());
+    Sketch::Note(viewport);
+    Sketch::Note(clip);
+}
+
+bool RenderPass::Sketched(const Material& material, const Mat4& model) const {
+    if (!Sketch::IsTaking()) return false;
+    NoteTarget();
+    Sketch::Note(worldToClip);
+    Sketch::Note(model);
+    NoteMaterial(material, ShaderOf(material));
+    Sketch::Note(std::array{lighting.sunColor, lighting.skyColor, lighting.groundColor, lighting.fogColor});
+    Sketch::Note(std::array{lighting.sun, lighting.fogRange});
+    return true;
 }
 
 void RenderPass::Prepare(const Material& material, const Mat4& model) {

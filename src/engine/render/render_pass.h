@@ -19,7 +19,7 @@ class Renderer;
 class RenderTexture;
 
 // One camera's turn at drawing, or one step of an image effect: what renderers hand their geometry to.
-// It does nothing while drawing is off.
+// It does nothing while drawing is off, and only takes notes while a `Sketch` is taken.
 class RenderPass {
 public:
     explicit RenderPass(const Camera& camera);
@@ -57,6 +57,10 @@ private:
     // Calls `draw` with the multisampled layer as the target, and lays the result on the real one.
     void DrawSmoothly(const std::function<void()>& draw);
     void FinishClear();
+    // While a sketch is taken, these note what a step depends on; `Sketched` then answers true, and the
+    // step draws nothing.
+    void NoteTarget() const;
+    bool Sketched(const Material& material, const Mat4& model) const;
     void Prepare(const Material& material, const Mat4& model);
     void SetLight(Shader& shader, const Material& material, const Mat4& model) const;
     void CountTriangles(int count);

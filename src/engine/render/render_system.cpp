@@ -7,6 +7,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/effects/image_effect.h"
 #include "engine/render/gpu/graphics.h"
+#include "engine/render/gpu/sketch.h"
 #include "engine/render/gpu/smooth_layer.h"
 #include "engine/render/render_pass.h"
 #include "engine/render/renderer.h"
@@ -58,7 +59,15 @@ void DrawView(const Camera& camera, std::vector<Renderer*> seen) {
     }
 }
 
+// An effect may throw new noise each time, so a picture with one counts as new each frame. A sketch leaves
+// the effects out, as they would use up random numbers.
 void ApplyImageEffects(const Camera& camera) {
+    if (Sketch::IsTaking()) {
+        camera.GetNode().Notify([](Component& component) {
+            if (dynamic_cast<ImageEffect*>(&component)) Sketch::MarkRestless();
+        });
+        return;
+    }
     auto source = camera.Target();
     std::shared_ptr<RenderTexture> destination;
     camera.GetNode().Notify([&](Component& component) {
@@ -79,8 +88,9 @@ void RenderSystem::SceneChanged() {
     Graphics::ReleaseUndrawn(Graphics::FrameNumber());
 }
 
+// Every camera culls before any draws, so that the components hear what was seen whether or not the
+// picture is drawn, once a frame.
 void RenderSystem::Draw() {
-    Graphics::CountFrame();
     auto ordered = cameras;
     std::erase(ordered, Ref<Camera>());
     const auto turn = [](const Ref<Camera>& camera) {
@@ -88,14 +98,39 @@ void RenderSystem::Draw() {
     };
     std::ranges::stable_sort(ordered, {}, turn);
 
-    if (!IsPaintedOver(Screen::Target(), ordered)) RenderPass(*Screen::Target()).Clear(colors::black);
+    std::vector<View> views;
     for (auto camera = ordered.begin(); camera != ordered.end(); ++camera) {
         if (!*camera) continue;
         Camera& current = **camera;
         auto seen = Cull(current);
-        if (!Graphics::IsOn() || IsPaintedOver(current.Target(), {camera + 1, ordered.end()})) continue;
-        DrawView(current, std::move(seen));
-        ApplyImageEffects(current);
+        if (IsPaintedOver(current.Target(), {camera + 1, ordered.end()})) continue;
+        views.push_back({&current, std::move(seen)});
+    }
+    if (Graphics::IsOn() && !IsNewPicture(ordered, views)) return;
+
+    Graphics::CountFrame();
+    if (!Graphics::IsOn()) return;
+    DrawViews(ordered, views);
+}
+
+// Takes the frame's sketch, and compares it with that of the last frame drawn.
+bool RenderSystem::IsNewPicture(const std::vector<Ref<Camera>>& ordered, const std::vector<View>& views) {
+    const Sketch sketch;
+    DrawViews(ordered, views);
+    const bool redraw = Screen::TakeRedraw();
+    // What a restless picture holds is not all in its digest, so it matches none.
+    const std::optional<std::uint64_t> digest =
+        sketch.IsRestless() ? std::nullopt : std::optional(sketch.Digest());
+    if (digest && digest == drawnDigest && !redraw) return false;
+    drawnDigest = digest;
+    return true;
+}
+
+void RenderSystem::DrawViews(const std::vector<Ref<Camera>>& ordered, const std::vector<View>& views) {
+    if (!IsPaintedOver(Screen::Target(), ordered)) RenderPass(*Screen::Target()).Clear(colors::black);
+    for (const auto& [camera, seen] : views) {
+        DrawView(*camera, seen);
+        ApplyImageEffects(*camera);
     }
 }
 

@@ -1,5 +1,7 @@
 #include "engine/render/screen.h"
 
+#include <utility>
+
 #include "engine/render/gpu/render_texture.h"
 
 namespace engine {
@@ -9,6 +11,8 @@ std::shared_ptr<RenderTexture>& Picture() {
     static auto picture = std::make_shared<RenderTexture>(1136, 640);
     return picture;
 }
+
+bool redrawWanted = false;
 
 }  // namespace
 
@@ -26,6 +30,14 @@ Vec2 Screen::Size() {
 
 void Screen::Resize(int width, int height) {
     if (width != Width() || height != Height()) Picture() = std::make_shared<RenderTexture>(width, height);
+}
+
+void Screen::Redraw() {
+    redrawWanted = true;
+}
+
+bool Screen::TakeRedraw() {
+    return std::exchange(redrawWanted, false);
 }
 
 Bitmap Screen::Capture() {

@@ -18,6 +18,12 @@ public:
     // The host calls this when its window changes. The size starts as 1136 x 640.
     static void Resize(int width, int height);
 
+    // The host calls this when the window has lost what it showed, as when it is uncovered: the next
+    // frame is drawn and shown even if nothing in it has changed.
+    static void Redraw();
+    // Whether a redraw has been asked for since the last call.
+    static bool TakeRedraw();
+
     // The last frame drawn, opaque; black while drawing is off.
     static Bitmap Capture();
 

@@ -1,7 +1,10 @@
 #include "engine/render/effects/particle_emitter.h"
 #include "engine/render/effects/particle_look.h"
 #include "engine/render/effects/trail_renderer.h"
+#include "engine/render/gpu/graphics.h"
+#include "engine/render/gpu/offscreen_context.h"
 #include "engine/render/gpu/texture.h"
+#include "engine/render/models/mesh_renderer.h"
 #include "engine/world_test_base.h"
 
 namespace engine {
@@ -66,6 +69,30 @@ TEST_F(EffectsTest, SmokeAndTrailsStayBehindAndFade) {
     RunSeconds(1.1);
     EXPECT_TRUE(smoke->WorldBounds().IsEmpty());
     EXPECT_TRUE(trail->WorldBounds().IsEmpty());
+}
+
+// A picture that stays the same is not drawn again; particles and new pixels change it.
+TEST_F(EffectsTest, ParticlesAndNewPixelsAreDrawnAndAPictureThatStaysIsNot) {
+    const OffscreenContext context;
+    const auto scene =
+        Build(R"(<Node name="Scene"><Node name="Eye"><Camera clear="color" background="#000"/></Node>
+        <Node name="Sparks" position="0,0,10"><ParticleEmitter burst="20" life="1" speed="2" size="0.3"/></Node>
+        <Node name="Screen" position="0,0,12"><MeshRenderer lit="false"><Box size="2,2,0.1"/></MeshRenderer></Node>
+        </Node>)");
+    const auto picture = std::make_shared<Texture>(2, 2);
+    scene->At("Screen")->Get<MeshRenderer>()->material.texture = picture;
+    const auto drawn = [&](int frames) {
+        const std::uint64_t before = Graphics::FrameNumber();
+        RunFrames(frames);
+        return Graphics::FrameNumber() - before;
+    };
+    EXPECT_EQ(drawn(60), 60u);
+    RunSeconds(0.5);
+    EXPECT_EQ(drawn(60), 0u);
+
+    picture->SetPixels(std::vector<std::uint8_t>(16, 200));
+    EXPECT_EQ(drawn(1), 1u);
+    EXPECT_EQ(drawn(60), 0u);
 }
 
 }  // namespace

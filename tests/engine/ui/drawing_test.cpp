@@ -2,6 +2,7 @@
 #include "engine/render/gpu/offscreen_context.h"
 #include "engine/render/gpu/render_texture.h"
 #include "engine/render/gpu/smooth_layer.h"
+#include "engine/tween/node_tweens.h"
 #include "engine/ui/canvas/mask.h"
 #include "engine/ui/graphics/raw_image.h"
 #include "engine/ui/graphics/sprite.h"
@@ -154,6 +155,22 @@ TEST_F(UiDrawingTest, TextIsAsSharpScaledAsItIsAtItsOwnSize) {
     EXPECT_GT(std::ranges::max(plain), 0.9f);
     EXPECT_THAT(InkAround({0, 0}, 20), testing::Pointwise(testing::FloatNear(0.03f), plain));
     EXPECT_NE(InkAround({100, 0}, 20), plain);  // not the same box for every missing glyph
+}
+
+// The last step of an easing comes within a hair of the size at rest, and a frame may be painted twice; the
+// glyphs must still end up made for the size at rest, or their pixels drift off the grid along the line.
+TEST_F(UiDrawingTest, TextThatShrinksIntoPlaceEndsAsSharpAsTextThatWasAlwaysThere) {
+    Show(R"(<Node name="Plain" position="0,100"><Rect size="1000,40"/><Text size="18"/></Node>
+            <Node name="Shrunk" position="0,-100" scale="3.4"><Rect size="1000,40"/><Text size="18"/></Node>)");
+    for (const char* path : {"Plain", "Shrunk"})
+        At<Text>(path).SetText("Fly in open space, away from people: finish the course in under 80 seconds");
+    tween::Scale(*root->At("Shrunk"), Vec3(1), 0.5f).SetEase(Ease::OutQuad);
+    RunSeconds(1);
+    for (const float x : {-240.0f, 0.0f, 240.0f}) {
+        EXPECT_THAT(InkAround({x, -100}, 20),
+                    testing::Pointwise(testing::FloatNear(0.03f), InkAround({x, 100}, 20)))
+            << x;
+    }
 }
 
 TEST_F(UiDrawingTest, ModelsAndSolidTextTakeTheirTurnAmongTheGraphics) {

@@ -63,6 +63,11 @@ void Shader::Use() {
     glUseProgram(program.Id());
 }
 
+bool Shader::Reads(std::string_view uniform) {
+    if (!program.Exists()) Link();
+    return Location(uniform) >= 0;
+}
+
 void Shader::Set(std::string_view uniform, int value) {
     glUniform1i(Location(uniform), value);
 }

@@ -23,6 +23,8 @@ public:
 
     // Makes this the program to draw with. Throws when it does not compile.
     void Use();
+    // Whether the program has a uniform of that name. Throws when it does not compile.
+    bool Reads(std::string_view uniform);
     // Set a uniform of the program in use; one that it lacks is passed over.
     void Set(std::string_view uniform, int value);
     void Set(std::string_view uniform, float value);

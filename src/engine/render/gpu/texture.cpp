@@ -13,6 +13,7 @@
 #include <stb/stb_image.h>
 
 #include "engine/render/gpu/graphics.h"
+#include "engine/render/gpu/sketch.h"
 
 namespace engine {
 namespace {
@@ -45,7 +46,11 @@ GLenum Channels(Texture::Format format) {
 }  // namespace
 
 Texture::Texture(int width, int height, Format format, Sampling sampling)
-    : width(std::max(width, 1)), height(std::max(height, 1)), format(format), sampling(sampling) {}
+    : width(std::max(width, 1)),
+      height(std::max(height, 1)),
+      format(format),
+      sampling(sampling),
+      revision(Sketch::FreshRevision()) {}
 
 Texture::Texture(const Bitmap& bitmap, Sampling sampling)
     : Texture(bitmap.width, bitmap.height, Format::Rgba, sampling) {
@@ -100,6 +105,7 @@ void Texture::SetPixels(int x, int y, int columns, int rows, std::span<const std
         throw std::invalid_argument(fmt::format("{} bytes do not fill {} x {} pixels of a {} x {} texture",
                                                 bytes.size(), columns, rows, width, height));
     }
+    revision = Sketch::FreshRevision();
     if (Graphics::IsOn()) {
         Bind();
         glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, columns, rows, Channels(format), GL_UNSIGNED_BYTE,

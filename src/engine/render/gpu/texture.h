@@ -61,6 +61,10 @@ public:
     // that it is ready by the time it is drawn. Call it when handing out a part of it.
     void Prefetch() const;
 
+    // Changes whenever the pixels do, and no two textures share one. A picture from a file keeps its
+    // number when it is read again, and a render texture when it is drawn into.
+    std::uint64_t Revision() const { return revision; }
+
     // Whether the driver holds the pixels.
     bool IsUploaded() const { return texture.Exists(); }
     // Frees the GL storage and the read-ahead pixels of each picture from a file that no frame from
@@ -82,6 +86,7 @@ private:
     mutable std::vector<std::uint8_t> kept;
     mutable GpuObject texture{GpuObject::Kind::Texture};
     mutable std::uint64_t lastDrawn = 0;  // the number of the frame
+    std::uint64_t revision;
 };
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 
 #include <GLES3/gl3.h>
 
+#include "engine/render/gpu/sketch.h"
 #include "engine/render/shapes/geometry.h"
 
 namespace engine {
@@ -36,7 +37,8 @@ void CutUp(Faces faces, std::size_t largest, std::vector<Faces>& pieces) {
 
 }  // namespace
 
-Mesh::Mesh(const Geometry& geometry, Cut cut) : bounds(geometry.Measure()) {
+Mesh::Mesh(const Geometry& geometry, Cut cut)
+    : bounds(geometry.Measure()), revision(Sketch::FreshRevision()) {
     std::vector<const Geometry::Face*> faces;
     faces.reserve(geometry.faces.size());
     for (const auto& face : geometry.faces) faces.push_back(&face);

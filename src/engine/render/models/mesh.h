@@ -32,6 +32,9 @@ public:
     // Three corners for each triangle that was not marked solid="false", for a collider.
     std::vector<Vec3> SolidTriangles() const;
 
+    // No two meshes share one.
+    std::uint64_t Revision() const { return revision; }
+
     // Points GL's vertex attributes at this mesh, which is uploaded if need be.
     void Bind() const;
 
@@ -47,6 +50,7 @@ private:
     std::vector<bool> solid;  // for each triangle
     std::vector<Chunk> chunks;
     Bounds bounds;
+    std::uint64_t revision;
     mutable GpuObject buffer{GpuObject::Kind::Buffer};
 };
 

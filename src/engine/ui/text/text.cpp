@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/assets/properties.h"
+#include "engine/scene/clock.h"
 #include "engine/scene/component_types.h"
 #include "engine/ui/canvas/attributes.h"
 #include "engine/ui/text/glyph_cache.h"
@@ -64,10 +65,16 @@ TextLayout Text::Layout() const {
 }
 
 // At rest the glyphs are made for exactly the size shown. While the scale changes they are made for the next
-// power of two, so that an animation costs one set of glyphs and not one a frame.
+// power of two, so that an animation costs one set of glyphs and not one a frame. A frame may be painted
+// twice, first to learn whether its picture changed, so the size is compared with the frame before.
 void Text::Prepare(View& view) {
     const float magnification = view.toScreen.Magnification();
-    const bool atRest = AreAlike(magnification, std::exchange(lastMagnification, magnification));
+    if (preparedInFrame != Clock::FrameCount()) {
+        preparedInFrame = Clock::FrameCount();
+        magnificationBefore = lastMagnification;
+    }
+    lastMagnification = magnification;
+    const bool atRest = AreAlike(magnification, magnificationBefore);
     const float doublings = std::ceil(std::log2(magnification / view.canvasPixelsPerUnit) - scaleTolerance);
     const float wanted = atRest ? magnification : view.canvasPixelsPerUnit * std::exp2(doublings);
     if (!AreAlike(wanted, density)) Change(density, wanted);

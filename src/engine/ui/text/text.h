@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/ui/graphics/graphic.h"
@@ -57,8 +58,10 @@ private:
     bool wrap = true;
     bool fit = true;
 
-    float density = 0;  // the pixels to a unit that the glyphs are made for
-    float lastMagnification = 0;
+    float density = 0;              // the pixels to a unit that the glyphs are made for
+    float lastMagnification = 0;    // in the last frame painted
+    float magnificationBefore = 0;  // in the frame painted before that
+    std::int64_t preparedInFrame = -1;
 };
 
 }  // namespace engine
