@@ -1,5 +1,8 @@
 #include "nvvideo/stream/video_source.h"
 
+#include <span>
+#include <string_view>
+
 #include "nvvideo/stream/feed.h"
 
 namespace nvvideo {
@@ -15,6 +18,22 @@ constexpr int reorderMicroseconds = 20'000;
 constexpr int socketBufferBytes = 2 << 20;
 
 constexpr double usualFrameSeconds = 1. / 30;
+
+// Threads that each decode a slice of the same picture hold nothing back.
+constexpr int sliceThreads = 4;
+
+// Whether the pieces of a picture come apart over RTP, each slice and parameter set a packet of its own.
+bool ComesInPieces(const AVFormatContext& input) {
+    if (std::string_view(input.iformat->name) != "rtsp") return false;
+    for (const AVStream* stream : std::span(input.streams, input.nb_streams)) {
+        const AVCodecID codec = stream->codecpar->codec_id;
+        if (stream->codecpar->codec_type == AVMEDIA_TYPE_VIDEO && codec != AV_CODEC_ID_H264 &&
+            codec != AV_CODEC_ID_HEVC) {
+            return false;
+        }
+    }
+    return true;
+}
 
 }  // namespace
 
@@ -46,6 +65,8 @@ void VideoSource::Open(const std::string& url) {
     av_dict_free(&options);
     input.reset(context);
     Check(result);
+    gathersPieces = !isFile && ComesInPieces(*input);
+    if (gathersPieces) input->flags |= AVFMT_FLAG_NOPARSE;
 }
 
 const AVFrame* VideoSource::NextPicture() {
@@ -64,6 +85,7 @@ void VideoSource::FeedDecoder() {
     const int result = av_read_frame(input.get(), packet.get());
     if (result == AVERROR_EOF) {
         hasEnded = true;
+        if (decoder) SendGathered();
         if (decoder) avcodec_send_packet(decoder.get(), nullptr);  // asks for the pictures it has held back
         return;
     }
@@ -74,7 +96,31 @@ void VideoSource::FeedDecoder() {
     AVStream& owner = *input->streams[packet->stream_index];
     const bool isCoverArt = (owner.disposition & AV_DISPOSITION_ATTACHED_PIC) != 0;
     if (!decoder && owner.codecpar->codec_type == AVMEDIA_TYPE_VIDEO && !isCoverArt) StartDecoder(owner);
-    if (&owner == stream) avcodec_send_packet(decoder.get(), packet.get());
+    if (&owner != stream) return;
+    if (gathersPieces) return Gather();
+    avcodec_send_packet(decoder.get(), packet.get());
+}
+
+// A picture is whole once a piece of the next one arrives, which is as soon as the demuxer's own parser
+// would know it; but that parser also cuts a picture in two at the parameter sets that some cameras send
+// before each of its slices, and the decoder then shows the pieces as pictures of their own.
+void VideoSource::Gather() {
+    if (packet->pts != gatheredTime || packet->pts == AV_NOPTS_VALUE) SendGathered();
+    gatheredTime = packet->pts;
+    isGatheredKey = isGatheredKey || (packet->flags & AV_PKT_FLAG_KEY) != 0;
+    gathered.insert(gathered.end(), packet->data, packet->data + packet->size);
+}
+
+void VideoSource::SendGathered() {
+    if (gathered.empty()) return;
+    const auto whole = ffmpeg::Own(av_packet_alloc());
+    ffmpeg::Check(av_new_packet(whole.get(), static_cast<int>(gathered.size())));
+    std::ranges::copy(gathered, whole->data);
+    whole->pts = whole->dts = gatheredTime;
+    if (isGatheredKey) whole->flags |= AV_PKT_FLAG_KEY;
+    avcodec_send_packet(decoder.get(), whole.get());
+    gathered.clear();
+    isGatheredKey = false;
 }
 
 void VideoSource::StartDecoder(AVStream& video) {
@@ -83,7 +129,8 @@ void VideoSource::StartDecoder(AVStream& video) {
     decoder = ffmpeg::Own(avcodec_alloc_context3(codec));
     Check(avcodec_parameters_to_context(decoder.get(), video.codecpar));
     decoder->max_pixels = mostPixels;
-    decoder->thread_count = 1;  // each further one holds back a picture
+    decoder->thread_type = FF_THREAD_SLICE;  // threads that each took a picture would hold pictures back
+    decoder->thread_count = sliceThreads;
     if (!isFile) decoder->flags |= AV_CODEC_FLAG_LOW_DELAY;
     Check(avcodec_open2(decoder.get(), codec, nullptr));
     stream = &video;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "nvvideo/pause.h"
 #include "nvvideo/stream/addresses.h"
 #include "nvvideo/stream/ffmpeg.h"
@@ -21,6 +23,8 @@ public:
 private:
     void Open(const std::string& url);
     void FeedDecoder();
+    void Gather();
+    void SendGathered();
     void StartDecoder(AVStream& video);
     void WaitUntilDue();
     void Check(int result) const;
@@ -35,6 +39,12 @@ private:
     ffmpeg::Owned<AVFrame> picture = ffmpeg::Own(av_frame_alloc());
     AVStream* stream = nullptr;
     bool hasEnded = false;
+
+    // The pieces of the picture that is arriving, when the stream comes in pieces.
+    bool gathersPieces = false;
+    std::vector<std::uint8_t> gathered;
+    std::int64_t gatheredTime = AV_NOPTS_VALUE;
+    bool isGatheredKey = false;
 
     // For playing a file at its own rate.
     Clock::time_point due;
