@@ -115,9 +115,10 @@ private:
     std::jthread thread;
 };
 
+// A picture that the game showed.
 struct Sighting {
-    double glassToGlass;         // milliseconds from the camera to the game's picture
-    std::optional<double> game;  // milliseconds from the last packet in to the game's picture
+    int reading;                // the clock in it
+    Clock::time_point shownAt;  // when the game had drawn it
 };
 
 double Percentile(std::vector<double> values, double share) {
@@ -164,20 +165,15 @@ private:
     host::FramePacer pacer;
 };
 
-std::vector<Sighting> Watch(Flight& flight, const PacketWatch& packets, std::chrono::seconds duration) {
+std::vector<Sighting> Watch(Flight& flight, std::chrono::seconds duration) {
     const auto settled = Clock::now() + 3s;  // the flight starts and the busy overlay goes
     while (Clock::now() < settled) flight.RunFrame();
     std::vector<Sighting> sightings;
-    int lastReading = -1;
     for (const auto end = Clock::now() + duration; Clock::now() < end;) {
-        const auto done = flight.RunFrame();
+        const auto shownAt = flight.RunFrame();
         const engine::Bitmap picture = engine::Screen::Capture();
         const int reading = peers::PictureNumber(picture.bytes.data(), picture.width, picture.height);
-        if (reading == lastReading) continue;
-        lastReading = reading;
-        Sighting sighting{static_cast<double>((ClockReading(done) - reading + wrap) % wrap), std::nullopt};
-        if (const auto in = packets.ArrivalOf(reading)) sighting.game = Milliseconds(done - *in);
-        sightings.push_back(sighting);
+        if (sightings.empty() || reading != sightings.back().reading) sightings.push_back({reading, shownAt});
     }
     return sightings;
 }
@@ -202,18 +198,21 @@ int main(int argc, char** argv) try {
     support::Driver driver;
     Flight flight(driver, camera.Url());
     const PacketWatch packets(camera.Url());
-    const std::vector<Sighting> sightings = Watch(flight, packets, std::chrono::seconds(seconds));
+    const std::vector<Sighting> sightings = Watch(flight, std::chrono::seconds(seconds));
     if (!picture.empty()) driver.Screenshot(picture);
     if (sightings.size() < 10) {
         fmt::print(stderr, "hardly any pictures were shown\n");
         return 1;
     }
+    std::this_thread::sleep_for(100ms);  // for the second viewer to read the last pictures
     std::vector<double> glassToGlass, game, before;
-    for (const auto& sighting : sightings) {
-        glassToGlass.push_back(sighting.glassToGlass);
-        if (!sighting.game) continue;
-        game.push_back(*sighting.game);
-        before.push_back(sighting.glassToGlass - *sighting.game);
+    for (const auto& [reading, shownAt] : sightings) {
+        const double age = (ClockReading(shownAt) - reading + wrap) % wrap;
+        glassToGlass.push_back(age);
+        const auto in = packets.ArrivalOf(reading);
+        if (!in) continue;
+        game.push_back(Milliseconds(shownAt - *in));
+        before.push_back(age - game.back());
     }
     PrintLine("glass to glass", glassToGlass);
     PrintLine("camera, server, network", before);

@@ -199,12 +199,12 @@ TEST_F(RealLink, VideoFlowsOnlyBetweenStartAndStop) {
     }
 }
 
-TEST_F(RealLink, APictureIsDeliveredAsSoonAsTheNextOneBegins) {
-    // At two pictures a second, any that were held back would show however busy the machine is.
+TEST_F(RealLink, APictureIsDeliveredWithoutWaitingForTheNextOneToBegin) {
+    // At two pictures a second, one that waited for the next would show however busy the machine is.
     const NetworkCamera camera(Protocol::Rtsp, port, {320, 180, 2, 1});
     Watch(rtsp);
     WaitForPictures(1);
-    EXPECT_LT(Clock::now() - camera.TakenAt(Read(inbox.pictureNumbers).front()), 1s);
+    EXPECT_LT(Clock::now() - camera.TakenAt(Read(inbox.pictureNumbers).front()), 250ms);
 }
 
 TEST_F(RealLink, DamageAndAChangeOfSizeInMidStreamAreSurvived) {

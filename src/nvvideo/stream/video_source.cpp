@@ -22,6 +22,13 @@ constexpr double usualFrameSeconds = 1. / 30;
 // Threads that each decode a slice of the same picture hold nothing back.
 constexpr int sliceThreads = 4;
 
+// A picture is taken to be whole when no piece of it has come for this long: several times the gap between
+// the packets of one picture on a fast link, and a small part of the time between two pictures.
+constexpr std::chrono::milliseconds piecesPause{3};
+
+// The longest wait before looking for a request to stop.
+constexpr std::chrono::milliseconds glance{50};
+
 // Whether the pieces of a picture come apart over RTP, each slice and parameter set a packet of its own.
 bool ComesInPieces(const AVFormatContext& input) {
     if (std::string_view(input.iformat->name) != "rtsp") return false;
@@ -42,13 +49,20 @@ VideoSource::VideoSource(const VideoAddress& address, std::stop_token stop)
     av_log_set_level(AV_LOG_QUIET);  // its messages quote the address, password and all
     Open(address.url);
     if (isFile) Check(avformat_find_stream_info(input.get(), nullptr));
+    if (gathersPieces) reader = std::jthread([this] { ReadPieces(); });
+}
+
+// The reader ends at the demuxer's next look at its interrupt callback.
+VideoSource::~VideoSource() {
+    isClosing = true;
 }
 
 void VideoSource::Open(const std::string& url) {
     AVFormatContext* context = ffmpeg::Own(avformat_alloc_context()).release();
     context->interrupt_callback = {[](void* opaque) -> int {
                                        const auto& self = *static_cast<VideoSource*>(opaque);
-                                       return self.stop.stop_requested() || Clock::now() > self.deadline;
+                                       return self.stop.stop_requested() || self.isClosing ||
+                                              Clock::now() > self.deadline.load();
                                    },
                                    this};
     AVDictionary* options = nullptr;
@@ -80,9 +94,14 @@ const AVFrame* VideoSource::NextPicture() {
 }
 
 void VideoSource::FeedDecoder() {
-    deadline = Clock::now() + longestSilence;
-    av_packet_unref(packet.get());
-    const int result = av_read_frame(input.get(), packet.get());
+    int result = 0;
+    if (gathersPieces) {
+        result = TakePiece();
+    } else {
+        deadline = Clock::now() + longestSilence;
+        av_packet_unref(packet.get());
+        result = av_read_frame(input.get(), packet.get());
+    }
     if (result == AVERROR_EOF) {
         hasEnded = true;
         if (decoder) SendGathered();
@@ -101,10 +120,51 @@ void VideoSource::FeedDecoder() {
     avcodec_send_packet(decoder.get(), packet.get());
 }
 
-// A picture is whole once a piece of the next one arrives, which is as soon as the demuxer's own parser
-// would know it; but that parser also cuts a picture in two at the parameter sets that some cameras send
-// before each of its slices, and the decoder then shows the pieces as pictures of their own.
+void VideoSource::ReadPieces() {
+    for (;;) {
+        auto piece = ffmpeg::Own(av_packet_alloc());
+        deadline = Clock::now() + longestSilence;
+        const int result = av_read_frame(input.get(), piece.get());
+        if (result == AVERROR(EAGAIN)) continue;
+        const std::scoped_lock lock(piecesLock);
+        if (result < 0) readingEnd = result;
+        if (result >= 0) pieces.push_back(std::move(piece));
+        piecesArrived.notify_one();
+        if (result < 0) return;
+    }
+}
+
+// Moves the next piece into `packet`, and answers as reading a packet would: AVERROR(EAGAIN) while none has
+// come, which after a pause in a picture's pieces sends the picture to the decoder.
+int VideoSource::TakePiece() {
+    const bool awaitsMore = !gathered.empty() && arePausesTrusted;
+    std::unique_lock lock(piecesLock);
+    const bool hasCome = piecesArrived.wait_for(lock, stop, awaitsMore ? piecesPause : glance,
+                                                [&] { return !pieces.empty() || readingEnd < 0; });
+    if (!hasCome) {
+        lock.unlock();
+        if (awaitsMore) {
+            SendGathered();
+            wasSentAtPause = true;
+        }
+        return AVERROR(EAGAIN);
+    }
+    if (pieces.empty()) return readingEnd;
+    packet = std::move(pieces.front());
+    pieces.pop_front();
+    return 0;
+}
+
+// A picture is whole after a pause, or once a piece of the next one arrives, which is as soon as the
+// demuxer's own parser would know it; but that parser also cuts a picture in two at the parameter sets that
+// some cameras send before each of its slices, and the decoder then shows the pieces as pictures of their
+// own.
 void VideoSource::Gather() {
+    if (wasSentAtPause && packet->pts == gatheredTime) {
+        arePausesTrusted = false;  // its picture has been shown without it
+        return;
+    }
+    wasSentAtPause = false;
     if (packet->pts != gatheredTime || packet->pts == AV_NOPTS_VALUE) SendGathered();
     gatheredTime = packet->pts;
     isGatheredKey = isGatheredKey || (packet->flags & AV_PKT_FLAG_KEY) != 0;
@@ -154,7 +214,7 @@ void VideoSource::WaitUntilDue() {
 }
 
 void VideoSource::Check(int result) const {
-    if (result < 0 && Clock::now() > deadline) throw std::runtime_error("it does not answer");
+    if (result < 0 && Clock::now() > deadline.load()) throw std::runtime_error("it does not answer");
     ffmpeg::Check(result);
 }
 
