@@ -23,8 +23,10 @@ constexpr double usualFrameSeconds = 1. / 30;
 constexpr int sliceThreads = 4;
 
 // A picture is taken to be whole when no piece of it has come for this long: several times the gap between
-// the packets of one picture on a fast link, and a small part of the time between two pictures.
-constexpr std::chrono::milliseconds piecesPause{3};
+// the packets of one picture on a fast link, and a small part of the time between two pictures. Each piece
+// that comes later than that doubles it, up to the longest; past that, a picture waits for the next to begin.
+constexpr std::chrono::milliseconds firstPiecesPause{3};
+constexpr std::chrono::milliseconds longestPiecesPause{24};
 
 // The longest wait before looking for a request to stop.
 constexpr std::chrono::milliseconds glance{50};
@@ -49,6 +51,7 @@ VideoSource::VideoSource(const VideoAddress& address, std::stop_token stop)
     av_log_set_level(AV_LOG_QUIET);  // its messages quote the address, password and all
     Open(address.url);
     if (isFile) Check(avformat_find_stream_info(input.get(), nullptr));
+    piecesPause = firstPiecesPause;
     if (gathersPieces) reader = std::jthread([this] { ReadPieces(); });
 }
 
@@ -137,7 +140,7 @@ void VideoSource::ReadPieces() {
 // Moves the next piece into `packet`, and answers as reading a packet would: AVERROR(EAGAIN) while none has
 // come, which after a pause in a picture's pieces sends the picture to the decoder.
 int VideoSource::TakePiece() {
-    const bool awaitsMore = !gathered.empty() && arePausesTrusted;
+    const bool awaitsMore = !gathered.empty() && piecesPause <= longestPiecesPause;
     std::unique_lock lock(piecesLock);
     const bool hasCome = piecesArrived.wait_for(lock, stop, awaitsMore ? piecesPause : glance,
                                                 [&] { return !pieces.empty() || readingEnd < 0; });
@@ -161,10 +164,12 @@ int VideoSource::TakePiece() {
 // own.
 void VideoSource::Gather() {
     if (wasSentAtPause && packet->pts == gatheredTime) {
-        arePausesTrusted = false;  // its picture has been shown without it
+        // Its picture has been shown without it, and the rest of that picture is dropped.
+        if (!isSentPictureLate) piecesPause *= 2;
+        isSentPictureLate = true;
         return;
     }
-    wasSentAtPause = false;
+    wasSentAtPause = isSentPictureLate = false;
     if (packet->pts != gatheredTime || packet->pts == AV_NOPTS_VALUE) SendGathered();
     gatheredTime = packet->pts;
     isGatheredKey = isGatheredKey || (packet->flags & AV_PKT_FLAG_KEY) != 0;

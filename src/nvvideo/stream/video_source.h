@@ -20,8 +20,8 @@ namespace nvvideo {
 // A camera over RTSP sends each picture in pieces, and nothing that the demuxer passes on says which piece
 // is the last. A thread of its own takes them in as they come, so that a pause after a piece can tell that
 // the picture is whole, without waiting for the next picture to begin. A camera whose pieces come with
-// pauses between them, as a slow radio may send them, is found out by the first piece that comes late; from
-// then on its pictures wait for the next one to begin.
+// pauses between them, as a slow radio may send them, is found out by the pieces that come late: each one
+// makes the pause that is waited for longer, and in the end its pictures wait for the next one to begin.
 class VideoSource {
 public:
     VideoSource(const VideoAddress& address, std::stop_token stop);
@@ -60,8 +60,9 @@ private:
     std::vector<std::uint8_t> gathered;
     std::int64_t gatheredTime = AV_NOPTS_VALUE;
     bool isGatheredKey = false;
-    bool wasSentAtPause = false;   // the picture of `gatheredTime` has gone to the decoder
-    bool arePausesTrusted = true;  // a pause after a piece means the picture is whole
+    bool wasSentAtPause = false;              // the picture of `gatheredTime` has gone to the decoder
+    bool isSentPictureLate = false;           // and a piece of it has come since
+    std::chrono::milliseconds piecesPause{};  // after which a picture counts as whole
 
     // Pieces that the reader has taken in, and how its reading ended, guarded by the lock.
     std::mutex piecesLock;
