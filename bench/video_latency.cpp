@@ -15,6 +15,7 @@
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
+#include "engine/platform/application.h"
 #include "engine/render/screen.h"
 #include "game/data/config/fight_consts.h"
 #include "host/frame_pacer.h"
@@ -153,12 +154,11 @@ public:
         practiceStep(support::Driver::frameSeconds, false);
         driver.TimeFrame();
         const auto done = Clock::now();
-        pacer.WaitForNextFrame(framesPerSecond);
+        pacer.WaitForNextFrame(engine::Application::TargetFrameRate());
         return done;
     }
 
 private:
-    static constexpr int framesPerSecond = 80;
     static inline std::unique_ptr<peers::TelemetryPeer> line = peers::TelemetryPeer::Tcp();
 
     support::Driver& driver;
