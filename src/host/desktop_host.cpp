@@ -1,7 +1,6 @@
 #include "host/desktop_host.h"
 
 #include <csignal>
-#include <thread>
 #include <utility>
 
 #include <SDL.h>
@@ -132,8 +131,7 @@ void DesktopHost::TendDrone() {
 }
 
 void DesktopHost::WaitForNextFrame() {
-    std::this_thread::sleep_until(
-        pacer.NextFrame(std::chrono::steady_clock::now(), Application::TargetFrameRate()));
+    pacer.WaitForNextFrame(Application::TargetFrameRate());
 }
 
 int Main(int argc, const char* const* argv) {

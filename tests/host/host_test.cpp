@@ -1,3 +1,5 @@
+#include <thread>
+
 #include <SDL_events.h>
 #include <SDL_video.h>
 #include <gmock/gmock.h>
@@ -75,6 +77,26 @@ TEST(FramePacer, HoldsTheRateButDoesNotRushAfterAHitch) {
 
     EXPECT_EQ(pacer.NextFrame(start + 500ms, 100), start + 500ms);
     EXPECT_EQ(pacer.NextFrame(start + 503ms, 100), start + 510ms);
+}
+
+TEST(FramePacer, BeginsAFrameAsSoonAsThereIsNewsAndSpacesTheNextFromIt) {
+    constexpr int framesPerSecond = 4;  // 250 ms apart
+    using Clock = std::chrono::steady_clock;
+    FramePacer pacer;
+    pacer.WaitForNextFrame(framesPerSecond);
+    engine::MainThread::Wake();
+    engine::MainThread::RunPosted();  // the frame that has begun since answers that
+    const auto start = Clock::now();
+    const std::jthread camera([] {
+        std::this_thread::sleep_for(50ms);
+        engine::MainThread::Wake();
+    });
+    pacer.WaitForNextFrame(framesPerSecond);
+    const auto woken = Clock::now();
+    EXPECT_GE(woken - start, 50ms);
+    EXPECT_LT(woken - start, 200ms);
+    pacer.WaitForNextFrame(framesPerSecond);
+    EXPECT_GE(Clock::now() - woken, 240ms);
 }
 
 TEST(InputEvents, PointersArriveInPixelsFromTheBottomLeft) {

@@ -7,6 +7,7 @@
 #include "engine/platform/main_thread.h"
 #include "engine/scene/log.h"
 #include "host/link/drone_link.h"
+#include "peers/clock_camera.h"
 #include "peers/network_camera.h"
 #include "peers/telemetry_peer.h"
 #include "support/link_listener.h"
@@ -30,6 +31,7 @@ struct Inbox {
     Bytes serial;
     Bytes frame;
     std::vector<int> pictureNumbers;
+    std::vector<std::chrono::milliseconds> ages;  // by the clock camera's band, on arrival
 } inbox;
 
 template <class Item>
@@ -43,6 +45,7 @@ void OnFrame(const std::uint8_t* data, std::int32_t size) {
     const std::scoped_lock lock(inbox.mutex);
     inbox.frame.assign(data, data + size);
     inbox.pictureNumbers.push_back(peers::PictureNumber(data));
+    inbox.ages.push_back(peers::PictureAge(data, frameWidth, frameHeight, Clock::now()));
 }
 
 void OnSerial(const std::uint8_t* data, std::int32_t size) {
@@ -161,6 +164,27 @@ TEST_P(RealVideo, ArrivesUprightInItsColoursAndComesBackWithTheCamera) {
     EXPECT_FALSE(HOST_LINK_FUNCTION(nvvideoIsVideoStalled)());
 }
 
+// Against a widely used server that the project did not write, which a drone's camera may well run.
+TEST_F(RealLink, APackagedServersPicturesArriveFreshAndReturnWithinASecondOfTheServer) {
+    if (const auto missing = peers::ClockCamera::WhatIsMissing()) GTEST_SKIP() << *missing;
+    peers::ClockCamera camera(smallCard);
+    Watch(camera.Url());
+    WaitForPictures(10);
+    EXPECT_TRUE(ShowsTheCard());
+    // The freshest of them, since a busy machine may hold up any one; buffering would hold up all.
+    EXPECT_LT(std::ranges::min(Read(inbox.ages)), 150ms);
+
+    camera.Kill();
+    WaitToHear(videoTimeout);
+    camera.Restart();
+    const auto back = Clock::now();
+    WaitForPictures(1);
+    EXPECT_LT(Clock::now() - back, 1s);
+    WaitForPictures(2);
+    EXPECT_TRUE(ShowsTheCard());
+    EXPECT_FALSE(HOST_LINK_FUNCTION(nvvideoIsVideoStalled)());
+}
+
 TEST_F(RealLink, VideoFlowsOnlyBetweenStartAndStop) {
     const NetworkCamera camera(Protocol::Rtsp, port, smallCard);
     Open(rtsp, "/no/telemetry");
@@ -175,12 +199,12 @@ TEST_F(RealLink, VideoFlowsOnlyBetweenStartAndStop) {
     }
 }
 
-TEST_F(RealLink, APictureIsDeliveredAsSoonAsTheNextOneBegins) {
-    // At two pictures a second, any that were held back would show however busy the machine is.
+TEST_F(RealLink, APictureIsDeliveredWithoutWaitingForTheNextOneToBegin) {
+    // At two pictures a second, one that waited for the next would show however busy the machine is.
     const NetworkCamera camera(Protocol::Rtsp, port, {320, 180, 2, 1});
     Watch(rtsp);
     WaitForPictures(1);
-    EXPECT_LT(Clock::now() - camera.TakenAt(Read(inbox.pictureNumbers).front()), 1s);
+    EXPECT_LT(Clock::now() - camera.TakenAt(Read(inbox.pictureNumbers).front()), 250ms);
 }
 
 TEST_F(RealLink, DamageAndAChangeOfSizeInMidStreamAreSurvived) {

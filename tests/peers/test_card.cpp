@@ -14,16 +14,18 @@ namespace {
 
 using namespace nvvideo::ffmpeg;
 
-constexpr int numberBits = 20;
-
 // A place on the card, as shares of its width and height.
 struct Place {
     double x, y;
 };
 
+const std::uint8_t* PixelAt(const std::uint8_t* pixels, int width, int height, Place place) {
+    const auto row = static_cast<std::ptrdiff_t>(place.y * height);
+    return pixels + 4 * (row * width + static_cast<int>(place.x * width));
+}
+
 const std::uint8_t* PixelAt(const std::uint8_t* frame, Place place) {
-    const auto row = static_cast<std::ptrdiff_t>(place.y * nvvideo::frameHeight);
-    return frame + 4 * (row * nvvideo::frameWidth + static_cast<int>(place.x * nvvideo::frameWidth));
+    return PixelAt(frame, nvvideo::frameWidth, nvvideo::frameHeight, place);
 }
 
 // Paints in the colour space of high-definition television.
@@ -53,9 +55,10 @@ void PaintCard(AVFrame& picture, int number) {
         const Place corner = QuarterCorner(quarter);
         Fill(picture, corner, {corner.x + 0.5, corner.y + 0.5}, quarterColours[quarter]);
     }
-    for (int bit = 0; bit < numberBits; ++bit) {
+    for (int bit = 0; bit < cardNumberBits; ++bit) {
         const int grey = (number >> bit & 1) * 255;
-        Fill(picture, {1. * bit / numberBits, 0.45}, {(bit + 1.) / numberBits, 0.55}, {grey, grey, grey});
+        Fill(picture, {1. * bit / cardNumberBits, 0.45}, {(bit + 1.) / cardNumberBits, 0.55},
+             {grey, grey, grey});
     }
 }
 
@@ -86,9 +89,23 @@ Rgb QuarterColour(const std::uint8_t* frame, int quarter) {
 }
 
 int PictureNumber(const std::uint8_t* frame) {
+    return PictureNumber(frame, nvvideo::frameWidth, nvvideo::frameHeight);
+}
+
+int PictureNumber(const std::uint8_t* pixels, int width, int height) {
+    // Each bit is read in six places, above and below the middle, and wins by a majority: so thin lines
+    // drawn over the band, as a HUD's are, do not change it.
+    constexpr double rows[] = {0.46, 0.54};
+    constexpr double columns[] = {0.25, 0.5, 0.75};
     int number = 0;
-    for (int bit = 0; bit < numberBits; ++bit) {
-        if (*PixelAt(frame, {(bit + 0.5) / numberBits, 0.5}) > 127) number |= 1 << bit;
+    for (int bit = 0; bit < cardNumberBits; ++bit) {
+        int bright = 0;
+        for (const double row : rows) {
+            for (const double column : columns) {
+                bright += *PixelAt(pixels, width, height, {(bit + column) / cardNumberBits, row}) > 127;
+            }
+        }
+        if (2 * bright > std::ssize(rows) * std::ssize(columns)) number |= 1 << bit;
     }
     return number;
 }

@@ -13,9 +13,14 @@ using Rgb = std::array<int, 3>;
 // Quarters count like reading: top left first.
 constexpr std::array<Rgb, 4> quarterColours = {{{200, 40, 40}, {40, 180, 60}, {40, 60, 200}, {220, 200, 40}}};
 
+constexpr int cardNumberBits = 20;
+
 // Both read a frame as the drone link delivers it.
 Rgb QuarterColour(const std::uint8_t* frame, int quarter);
 int PictureNumber(const std::uint8_t* frame);
+
+// Reads the band of an RGBA picture of any size, the card filling it. Upside down is the same.
+int PictureNumber(const std::uint8_t* pixels, int width, int height);
 
 struct CardFormat {
     int width = 1280;

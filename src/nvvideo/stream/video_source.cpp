@@ -1,5 +1,8 @@
 #include "nvvideo/stream/video_source.h"
 
+#include <span>
+#include <string_view>
+
 #include "nvvideo/stream/feed.h"
 
 namespace nvvideo {
@@ -16,6 +19,31 @@ constexpr int socketBufferBytes = 2 << 20;
 
 constexpr double usualFrameSeconds = 1. / 30;
 
+// Threads that each decode a slice of the same picture hold nothing back.
+constexpr int sliceThreads = 4;
+
+// A picture is taken to be whole when no piece of it has come for this long: several times the gap between
+// the packets of one picture on a fast link, and a small part of the time between two pictures. Each piece
+// that comes later than that doubles it, up to the longest; past that, a picture waits for the next to begin.
+constexpr std::chrono::milliseconds firstPiecesPause{3};
+constexpr std::chrono::milliseconds longestPiecesPause{24};
+
+// The longest wait before looking for a request to stop.
+constexpr std::chrono::milliseconds glance{50};
+
+// Whether the pieces of a picture come apart over RTP, each slice and parameter set a packet of its own.
+bool ComesInPieces(const AVFormatContext& input) {
+    if (std::string_view(input.iformat->name) != "rtsp") return false;
+    for (const AVStream* stream : std::span(input.streams, input.nb_streams)) {
+        const AVCodecID codec = stream->codecpar->codec_id;
+        if (stream->codecpar->codec_type == AVMEDIA_TYPE_VIDEO && codec != AV_CODEC_ID_H264 &&
+            codec != AV_CODEC_ID_HEVC) {
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 VideoSource::VideoSource(const VideoAddress& address, std::stop_token stop)
@@ -23,13 +51,21 @@ VideoSource::VideoSource(const VideoAddress& address, std::stop_token stop)
     av_log_set_level(AV_LOG_QUIET);  // its messages quote the address, password and all
     Open(address.url);
     if (isFile) Check(avformat_find_stream_info(input.get(), nullptr));
+    piecesPause = firstPiecesPause;
+    if (gathersPieces) reader = std::jthread([this] { ReadPieces(); });
+}
+
+// The reader ends at the demuxer's next look at its interrupt callback.
+VideoSource::~VideoSource() {
+    isClosing = true;
 }
 
 void VideoSource::Open(const std::string& url) {
     AVFormatContext* context = ffmpeg::Own(avformat_alloc_context()).release();
     context->interrupt_callback = {[](void* opaque) -> int {
                                        const auto& self = *static_cast<VideoSource*>(opaque);
-                                       return self.stop.stop_requested() || Clock::now() > self.deadline;
+                                       return self.stop.stop_requested() || self.isClosing ||
+                                              Clock::now() > self.deadline.load();
                                    },
                                    this};
     AVDictionary* options = nullptr;
@@ -46,6 +82,8 @@ void VideoSource::Open(const std::string& url) {
     av_dict_free(&options);
     input.reset(context);
     Check(result);
+    gathersPieces = !isFile && ComesInPieces(*input);
+    if (gathersPieces) input->flags |= AVFMT_FLAG_NOPARSE;
 }
 
 const AVFrame* VideoSource::NextPicture() {
@@ -59,11 +97,17 @@ const AVFrame* VideoSource::NextPicture() {
 }
 
 void VideoSource::FeedDecoder() {
-    deadline = Clock::now() + longestSilence;
-    av_packet_unref(packet.get());
-    const int result = av_read_frame(input.get(), packet.get());
+    int result = 0;
+    if (gathersPieces) {
+        result = TakePiece();
+    } else {
+        deadline = Clock::now() + longestSilence;
+        av_packet_unref(packet.get());
+        result = av_read_frame(input.get(), packet.get());
+    }
     if (result == AVERROR_EOF) {
         hasEnded = true;
+        if (decoder) SendGathered();
         if (decoder) avcodec_send_packet(decoder.get(), nullptr);  // asks for the pictures it has held back
         return;
     }
@@ -74,7 +118,74 @@ void VideoSource::FeedDecoder() {
     AVStream& owner = *input->streams[packet->stream_index];
     const bool isCoverArt = (owner.disposition & AV_DISPOSITION_ATTACHED_PIC) != 0;
     if (!decoder && owner.codecpar->codec_type == AVMEDIA_TYPE_VIDEO && !isCoverArt) StartDecoder(owner);
-    if (&owner == stream) avcodec_send_packet(decoder.get(), packet.get());
+    if (&owner != stream) return;
+    if (gathersPieces) return Gather();
+    avcodec_send_packet(decoder.get(), packet.get());
+}
+
+void VideoSource::ReadPieces() {
+    for (;;) {
+        auto piece = ffmpeg::Own(av_packet_alloc());
+        deadline = Clock::now() + longestSilence;
+        const int result = av_read_frame(input.get(), piece.get());
+        if (result == AVERROR(EAGAIN)) continue;
+        const std::scoped_lock lock(piecesLock);
+        if (result < 0) readingEnd = result;
+        if (result >= 0) pieces.push_back(std::move(piece));
+        piecesArrived.notify_one();
+        if (result < 0) return;
+    }
+}
+
+// Moves the next piece into `packet`, and answers as reading a packet would: AVERROR(EAGAIN) while none has
+// come, which after a pause in a picture's pieces sends the picture to the decoder.
+int VideoSource::TakePiece() {
+    const bool awaitsMore = !gathered.empty() && piecesPause <= longestPiecesPause;
+    std::unique_lock lock(piecesLock);
+    const bool hasCome = piecesArrived.wait_for(lock, stop, awaitsMore ? piecesPause : glance,
+                                                [&] { return !pieces.empty() || readingEnd < 0; });
+    if (!hasCome) {
+        lock.unlock();
+        if (awaitsMore) {
+            SendGathered();
+            wasSentAtPause = true;
+        }
+        return AVERROR(EAGAIN);
+    }
+    if (pieces.empty()) return readingEnd;
+    packet = std::move(pieces.front());
+    pieces.pop_front();
+    return 0;
+}
+
+// A picture is whole after a pause, or once a piece of the next one arrives, which is as soon as the
+// demuxer's own parser would know it; but that parser also cuts a picture in two at the parameter sets that
+// some cameras send before each of its slices, and the decoder then shows the pieces as pictures of their
+// own.
+void VideoSource::Gather() {
+    if (wasSentAtPause && packet->pts == gatheredTime) {
+        // Its picture has been shown without it, and the rest of that picture is dropped.
+        if (!isSentPictureLate) piecesPause *= 2;
+        isSentPictureLate = true;
+        return;
+    }
+    wasSentAtPause = isSentPictureLate = false;
+    if (packet->pts != gatheredTime || packet->pts == AV_NOPTS_VALUE) SendGathered();
+    gatheredTime = packet->pts;
+    isGatheredKey = isGatheredKey || (packet->flags & AV_PKT_FLAG_KEY) != 0;
+    gathered.insert(gathered.end(), packet->data, packet->data + packet->size);
+}
+
+void VideoSource::SendGathered() {
+    if (gathered.empty()) return;
+    const auto whole = ffmpeg::Own(av_packet_alloc());
+    ffmpeg::Check(av_new_packet(whole.get(), static_cast<int>(gathered.size())));
+    std::ranges::copy(gathered, whole->data);
+    whole->pts = whole->dts = gatheredTime;
+    if (isGatheredKey) whole->flags |= AV_PKT_FLAG_KEY;
+    avcodec_send_packet(decoder.get(), whole.get());
+    gathered.clear();
+    isGatheredKey = false;
 }
 
 void VideoSource::StartDecoder(AVStream& video) {
@@ -83,7 +194,8 @@ void VideoSource::StartDecoder(AVStream& video) {
     decoder = ffmpeg::Own(avcodec_alloc_context3(codec));
     Check(avcodec_parameters_to_context(decoder.get(), video.codecpar));
     decoder->max_pixels = mostPixels;
-    decoder->thread_count = 1;  // each further one holds back a picture
+    decoder->thread_type = FF_THREAD_SLICE;  // threads that each took a picture would hold pictures back
+    decoder->thread_count = sliceThreads;
     if (!isFile) decoder->flags |= AV_CODEC_FLAG_LOW_DELAY;
     Check(avcodec_open2(decoder.get(), codec, nullptr));
     stream = &video;
@@ -107,7 +219,7 @@ void VideoSource::WaitUntilDue() {
 }
 
 void VideoSource::Check(int result) const {
-    if (result < 0 && Clock::now() > deadline) throw std::runtime_error("it does not answer");
+    if (result < 0 && Clock::now() > deadline.load()) throw std::runtime_error("it does not answer");
     ffmpeg::Check(result);
 }
 

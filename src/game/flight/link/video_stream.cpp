@@ -1,5 +1,6 @@
 #include "game/flight/link/video_stream.h"
 
+#include "engine/platform/main_thread.h"
 #include "engine/platform/native_library.h"
 #include "engine/render/gpu/texture.h"
 #include "engine/scene/component_types.h"
@@ -48,7 +49,9 @@ void VideoStream::OnLateFrame() {
 }
 
 void VideoStream::OnVideoFrameCopy(const std::uint8_t* ptrData, std::int32_t dataSize) {
-    if (ptrData && dataSize == VIDEO_BUFF_SIZE) videoQueue.Push({ptrData, VIDEO_BUFF_SIZE});
+    if (!ptrData || dataSize != VIDEO_BUFF_SIZE) return;
+    videoQueue.Push({ptrData, VIDEO_BUFF_SIZE});
+    engine::MainThread::Wake();  // a pilot flies by it, so it is drawn without waiting for the next frame
 }
 
 void VideoStream::OnSerialDataCopy(const std::uint8_t* ptrData, std::int32_t dataSize) {
