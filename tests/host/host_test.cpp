@@ -79,7 +79,7 @@ TEST(FramePacer, HoldsTheRateButDoesNotRushAfterAHitch) {
     EXPECT_EQ(pacer.NextFrame(start + 503ms, 100), start + 510ms);
 }
 
-TEST(FramePacer, BeginsAFrameAsSoonAsThereIsNewsAndSpacesTheNextFromIt) {
+TEST(FramePacer, BeginsAFrameAsSoonAsThereIsNewsInPlaceOfTheOneThatWasDue) {
     constexpr int framesPerSecond = 4;  // 250 ms apart
     using Clock = std::chrono::steady_clock;
     FramePacer pacer;
@@ -96,7 +96,28 @@ TEST(FramePacer, BeginsAFrameAsSoonAsThereIsNewsAndSpacesTheNextFromIt) {
     EXPECT_GE(woken - start, 50ms);
     EXPECT_LT(woken - start, 200ms);
     pacer.WaitForNextFrame(framesPerSecond);
-    EXPECT_GE(Clock::now() - woken, 240ms);
+    EXPECT_GE(Clock::now() - start, 490ms) << "the frame after keeps the time it had";
+}
+
+TEST(FramePacer, NewsNeverRaisesTheRate) {
+    constexpr int framesPerSecond = 20;
+    using Clock = std::chrono::steady_clock;
+    FramePacer pacer;
+    const std::jthread camera([](const std::stop_token& stop) {
+        while (!stop.stop_requested()) {
+            engine::MainThread::Wake();
+            std::this_thread::sleep_for(7ms);
+        }
+    });
+    pacer.WaitForNextFrame(framesPerSecond);
+    const auto start = Clock::now();
+    int frames = 0;
+    while (Clock::now() - start < 1s) {
+        pacer.WaitForNextFrame(framesPerSecond);
+        ++frames;
+    }
+    EXPECT_LE(frames, framesPerSecond + 2);
+    EXPECT_GE(frames, framesPerSecond - 2);
 }
 
 TEST(InputEvents, PointersArriveInPixelsFromTheBottomLeft) {
