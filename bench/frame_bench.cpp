@@ -5,11 +5,12 @@
 // A real-control flight is drawn from its start, so that a single slow frame at a first shot, explosion,
 // gift or glyph is seen: when one took more than twice the median, it is told on the standard error.
 //
-// Usage: norvane-bench [case...]
+// Usage: norvane-bench [--size WxH] [case...]
 
 #include <chrono>
 #include <set>
 
+#include <CLI/CLI.hpp>
 #include <fmt/format.h>
 #include <sys/mman.h>
 
@@ -124,11 +125,12 @@ Timing Measure(const Frame& frame, const Lead& lead) {
     return timing;
 }
 
-std::optional<Timing> Run(const Case& benchCase) {
+std::optional<Timing> Run(const Case& benchCase, std::pair<int, int> size) {
     static auto* const result = static_cast<Timing*>(
         mmap(nullptr, sizeof(Timing), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
     const bool ran = support::RunInOwnProcess([&] {
         Driver driver;
+        driver.SetScreenSize(size.first, size.second);
         Lead lead;
         const Frame frame = benchCase.prepare(driver, lead);
         *result = Measure(frame, lead);
@@ -140,7 +142,13 @@ std::optional<Timing> Run(const Case& benchCase) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const std::set<std::string> wanted(argv + 1, argv + argc);
+    std::pair size{1136, 640};  // pixels: the picture that the game is laid out for
+    std::vector<std::string> named;
+    CLI::App app{"Times a frame of the menu and of each kind of flight."};
+    app.add_option("case", named, "Only these cases, beside the floor");
+    app.add_option("--size", size, "The picture's size, such as 1920x1080")->delimiter('x');
+    CLI11_PARSE(app, argc, argv);
+    const std::set<std::string> wanted(named.begin(), named.end());
     const Case cases[] = {{"floor", Floor},
                           {"menu", Menu},
                           Flight("race", "11009", 4, View::Normal, true),
@@ -155,7 +163,7 @@ int main(int argc, char** argv) {
     double floor = 0;
     for (const Case& benchCase : cases) {
         if (floor > 0 && !wanted.empty() && !wanted.contains(benchCase.name)) continue;
-        const auto timing = Run(benchCase);
+        const auto timing = Run(benchCase, size);
         if (!timing) {
             fmt::print(stderr, "norvane-bench: the case {} failed\n", benchCase.name);
             return 1;

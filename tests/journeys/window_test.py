@@ -24,14 +24,20 @@ HUES = {
 }
 
 
-class Desktop:
-    """A virtual screen of the window's size, whose pixels can be read."""
+DESIGN_SIZE = (1136, 640)  # the game's own layout, in which places on the screen are given here
 
-    def __init__(self, folder):
+
+class Desktop:
+    """A virtual screen of the window's size, whose pixels can be read. Places on it are given as on a screen of
+    the design size, and scaled to its own."""
+
+    def __init__(self, folder, size=DESIGN_SIZE, display=None):
+        self.scale = (size[0] / DESIGN_SIZE[0], size[1] / DESIGN_SIZE[1])
         self.server = subprocess.Popen(
-            ["Xvfb", "-displayfd", "1", "-screen", "0", "1136x640x24", "-fbdir", folder, "-nolisten", "tcp", "-noreset"],
+            ["Xvfb", *([display] if display else []), "-displayfd", "1", "-screen", "0", f"{size[0]}x{size[1]}x24", "-fbdir", folder, "-nolisten", "tcp",
+             "-noreset"],
             stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
-        display = ":" + self.server.stdout.readline().strip()
+        display = ":" + self.server.stdout.readline().strip()  # once it is ready
         self.environment = dict(os.environ, DISPLAY=display, SDL_VIDEODRIVER="x11", ALSOFT_DRIVERS="null",
                                 LSAN_OPTIONS=f"suppressions={Path(__file__).resolve().with_name('leaks.supp')}")
         with open(Path(folder) / "Xvfb_screen0", "rb") as file:
@@ -40,7 +46,11 @@ class Desktop:
         self.first_pixel = header[0] + 12 * header[19]
         self.row_bytes = header[12]
 
+    def place(self, x, y):
+        return round(x * self.scale[0]), round(y * self.scale[1])
+
     def shows(self, hue, x, y):
+        x, y = self.place(x, y)
         start = self.first_pixel + y * self.row_bytes + x * 4
         blue, green, red = self.image[start:start + 3]
         return HUES[hue](red, green, blue)
@@ -49,7 +59,7 @@ class Desktop:
         subprocess.run(["xdotool", *map(str, words)], env=self.environment, check=True)
 
     def click(self, x, y):
-        self.send("mousemove", x, y, "sleep", 0.1, "click", 1)
+        self.send("mousemove", *self.place(x, y), "sleep", 0.1, "click", 1)
 
 
 def wait_until(condition, seconds):
