@@ -16,7 +16,7 @@ namespace engine {
 // twice as much as one, so video and UI never pass through here. Targets of one size share a layer.
 //
 // A large target gets a layer of fewer pixels, of the same shape, that is stretched over it: beyond about
-// 1280 × 720 the smoothed edges of models and the soft particles look the same stretched, and the samples
+// 1200 × 675 the smoothed edges of models and the soft particles look the same stretched, and the samples
 // would cost a software driver more than all else in the frame.
 class SmoothLayer {
 public:
