@@ -141,7 +141,7 @@ std::optional<Timing> Run(const Case& benchCase, std::pair<int, int> size) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     std::pair size{1136, 640};  // pixels: the picture that the game is laid out for
     std::vector<std::string> named;
     CLI::App app{"Times a frame of the menu and of each kind of flight."};
@@ -177,4 +177,7 @@ int main(int argc, char** argv) {
         }
         std::fflush(stdout);
     }
+} catch (const std::exception& error) {
+    fmt::print(stderr, "norvane-bench: {}\n", error.what());
+    return 1;
 }

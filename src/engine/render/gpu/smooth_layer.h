@@ -15,9 +15,9 @@ namespace engine {
 // The multisampled colour and depth buffers that models are drawn into. Without a GPU, four samples cost
 // twice as much as one, so video and UI never pass through here. Targets of one size share a layer.
 //
-// A large target gets a layer of fewer pixels, of the same shape, that is stretched over it: beyond about
-// 1200 × 675 the smoothed edges of models and the soft particles look the same stretched, and the samples
-// would cost a software driver more than all else in the frame.
+// A large target gets a layer of fewer pixels, of the same shape, that is stretched over it. At full HD the
+// smoothed edges of models and the soft particles, drawn in 1200 × 675 and stretched, are hard to tell from
+// those drawn at full size, while the samples at full size would cost a software driver more than all else.
 class SmoothLayer {
 public:
     static std::shared_ptr<SmoothLayer> For(const RenderTexture& target);
@@ -27,8 +27,6 @@ public:
     // Of the target.
     SmoothLayer(int width, int height);
 
-    // The layer's own pixels; those of the target when it is not reduced.
-    glm::ivec2 Size() const { return size; }
     bool IsReduced() const { return size.x != scratch->Width() || size.y != scratch->Height(); }
     // The layer's pixels to one of the target, along each side.
     Vec2 Scale() const;
@@ -54,7 +52,7 @@ private:
     void AttachRenderbuffer(GpuObject& buffer, unsigned storage, unsigned attachment) const;
 
     std::shared_ptr<RenderTexture> scratch;
-    glm::ivec2 size;
+    glm::ivec2 size;  // the layer's own pixels
     std::shared_ptr<RenderTexture> picture;
     GpuObject framebuffer{GpuObject::Kind::Framebuffer};
     GpuObject depth{GpuObject::Kind::Renderbuffer};
