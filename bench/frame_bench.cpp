@@ -9,11 +9,12 @@
 // flight status that has arrived has waited to be shown, in milliseconds. It flies in real control, with
 // 240 packets a second on a noisy line, and first gives a line of its own for each kind of noise.
 //
-// Usage: norvane-bench [case...]
+// Usage: norvane-bench [--size WxH] [case...]
 
 #include <chrono>
 #include <set>
 
+#include <CLI/CLI.hpp>
 #include <fmt/format.h>
 #include <sys/mman.h>
 
@@ -171,11 +172,12 @@ Timing Measure(const Frame& frame, const Lead& lead) {
     return timing;
 }
 
-std::optional<Timing> Run(const Case& benchCase) {
+std::optional<Timing> Run(const Case& benchCase, std::pair<int, int> size) {
     static auto* const result = static_cast<Timing*>(
         mmap(nullptr, sizeof(Timing), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
     const bool ran = support::RunInOwnProcess([&] {
         Driver driver;
+        driver.SetScreenSize(size.first, size.second);
         Lead lead;
         const Frame frame = benchCase.prepare(driver, lead);
         *result = Measure(frame, lead);
@@ -186,8 +188,14 @@ std::optional<Timing> Run(const Case& benchCase) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    const std::set<std::string> wanted(argv + 1, argv + argc);
+int main(int argc, char** argv) try {
+    std::pair size{1136, 640};  // pixels: the picture that the game is laid out for
+    std::vector<std::string> named;
+    CLI::App app{"Times a frame of the menu and of each kind of flight."};
+    app.add_option("case", named, "Only these cases, beside the floor");
+    app.add_option("--size", size, "The picture's size, such as 1920x1080")->delimiter('x');
+    CLI11_PARSE(app, argc, argv);
+    const std::set<std::string> wanted(named.begin(), named.end());
     const Case cases[] = {{"floor", Floor},
                           {"menu", Menu},
                           {"still", Still},
@@ -204,7 +212,7 @@ int main(int argc, char** argv) {
     double floor = 0;
     for (const Case& benchCase : cases) {
         if (floor > 0 && !wanted.empty() && !wanted.contains(benchCase.name)) continue;
-        const auto timing = Run(benchCase);
+        const auto timing = Run(benchCase, size);
         if (!timing) {
             fmt::print(stderr, "norvane-bench: the case {} failed\n", benchCase.name);
             return 1;
@@ -218,4 +226,7 @@ int main(int argc, char** argv) {
         }
         std::fflush(stdout);
     }
+} catch (const std::exception& error) {
+    fmt::print(stderr, "norvane-bench: {}\n", error.what());
+    return 1;
 }

@@ -3,13 +3,19 @@ memory it holds on the window test's way through a race and back, and the most i
 hunt and of a fight. With --cores it measures instead the processor time of a main menu at rest and of a race,
 as cores kept busy.
 
+With --flights it flies instead the first stage of a race, a gift hunt and a fight in a window of the size
+given, with the renderer held to eight threads, and tells for each the frames a second that the driver counted,
+the processor time the program took, in cores, and the most memory it held.
+
 Usage: window_figures.py PROGRAM [STARTS]
        window_figures.py --cores PROGRAM [SECONDS]
+       window_figures.py PROGRAM --flights [WxH] [DISPLAY]
 The display is a free one, unless NORVANE_DISPLAY names one, such as ":25".
 """
 
 import hashlib
 import os
+import statistics
 import subprocess
 import sys
 import tempfile
@@ -18,9 +24,13 @@ import time
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "tests" / "journeys"))
-from window_test import Desktop, pass_screen, play, wait_until  # noqa: E402
+from window_test import DESIGN_SIZE, Desktop, pass_screen, play, wait_until  # noqa: E402
 
 STILL_SECONDS = 1.5  # a menu that has not changed for this long has finished sliding in
+SETTLE_SECONDS = 3  # of a flight before it is measured, while its first pictures are made
+MEASURED_SECONDS = 12
+RENDER_THREADS = "8"
+FLIGHTS = [("race", 180), ("gift hunt", 440), ("fight", 696)]  # and the x of the main menu's card
 
 
 def menu_picture(desktop):
@@ -90,14 +100,58 @@ def fly_first_stage(card_x):
     return journey
 
 
+def processor_seconds(pid):
+    fields = Path(f"/proc/{pid}/stat").read_text().rsplit(")", 1)[1].split()
+    return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")  # user and system
+
+
+def flight_figures(desktop, program, size, card_x):
+    """Frames a second, cores and MiB at most, in the first stage behind the main menu's card at `card_x`."""
+    with tempfile.TemporaryDirectory() as data, tempfile.TemporaryDirectory() as counts:
+        environment = dict(desktop.environment, LP_NUM_THREADS=RENDER_THREADS, GALLIUM_HUD="fps",
+                           GALLIUM_HUD_VISIBLE="false", GALLIUM_HUD_DUMP_DIR=counts)
+        game = subprocess.Popen([program, "--data-dir", data, "--size", f"{size[0]}x{size[1]}"], env=environment,
+                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        try:
+            shows, click = desktop.shows, desktop.click
+            pass_screen("the language panel", lambda: shows("blue", 480, 478),
+                        lambda: (click(700, 320), click(480, 478)))
+            pass_screen("the main menu", lambda: shows("blue", 880, 200), lambda: click(card_x, 330))
+            pass_screen("the stage card", lambda: shows("amber", 780, 545), lambda: click(780, 545))
+            pass_screen("the ready panel", lambda: shows("blue", 530, 330), lambda: click(568, 340))
+            desktop.send("keydown", "Up")
+            time.sleep(SETTLE_SECONDS)
+            counted = (Path(counts) / "fps").read_text().split()
+            started, cpu = time.monotonic(), processor_seconds(game.pid)
+            time.sleep(MEASURED_SECONDS)
+            cores = (processor_seconds(game.pid) - cpu) / (time.monotonic() - started)
+            rates = [float(rate) for rate in (Path(counts) / "fps").read_text().split()[len(counted):]]
+            desktop.send("keyup", "Up")
+            peak = int(Path(f"/proc/{game.pid}/status").read_text().split("VmHWM:")[1].split()[0]) / 1024
+            return statistics.median(rates), cores, peak
+        finally:
+            game.kill()
+            game.wait()
+
+
+def measure_flights(program, size, display):
+    with tempfile.TemporaryDirectory() as folder:
+        desktop = Desktop(folder, size, display)
+        try:
+            for name, card_x in FLIGHTS:
+                rate, cores, peak = flight_figures(desktop, program, size, card_x)
+                print(f"{name} at {size[0]} x {size[1]}: {rate:.1f} frames/s, {cores:.2f} cores, {peak:.0f} MiB",
+                      flush=True)
+        finally:
+            desktop.server.terminate()
+            desktop.server.wait()
+
+
 def busy_cores(game, seconds):
     """The processor time that the game takes over `seconds`, divided by them."""
-    def used():
-        fields = Path(f"/proc/{game.pid}/stat").read_text().rsplit(")", 1)[1].split()
-        return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
-    start, begun = used(), time.monotonic()
+    start, begun = processor_seconds(game.pid), time.monotonic()
     time.sleep(seconds)
-    return (used() - start) / (time.monotonic() - begun)
+    return (processor_seconds(game.pid) - start) / (time.monotonic() - begun)
 
 
 def cores(desktop, program, seconds):
@@ -124,9 +178,13 @@ def cores(desktop, program, seconds):
 
 
 def main():
+    if "--flights" in sys.argv:
+        words = [word for word in sys.argv[1:] if word != "--flights"]
+        size = tuple(map(int, words[1].split("x"))) if len(words) > 1 else DESIGN_SIZE
+        return measure_flights(words[0], size, words[2] if len(words) > 2 else os.environ.get("NORVANE_DISPLAY"))
     if sys.argv[1] == "--cores":
         with tempfile.TemporaryDirectory() as folder:
-            desktop = Desktop(folder, os.environ.get("NORVANE_DISPLAY"))
+            desktop = Desktop(folder, display=os.environ.get("NORVANE_DISPLAY"))
             try:
                 cores(desktop, sys.argv[2], float(sys.argv[3]) if len(sys.argv) > 3 else 10)
             finally:
@@ -135,7 +193,7 @@ def main():
         return
     program, starts = sys.argv[1], int(sys.argv[2]) if len(sys.argv) > 2 else 5
     with tempfile.TemporaryDirectory() as folder, tempfile.TemporaryDirectory() as data:
-        desktop = Desktop(folder, os.environ.get("NORVANE_DISPLAY"))
+        desktop = Desktop(folder, display=os.environ.get("NORVANE_DISPLAY"))
         try:
             print(f"peak memory, a race and back: {peak_mebibytes(desktop, program, data, play):.0f} MiB", flush=True)
             for name, card_x in [("a gift hunt", 440), ("a fight", 696)]:

@@ -25,20 +25,25 @@ HUES = {
 }
 
 
-class Desktop:
-    """A virtual screen of the window's size, whose pixels can be read."""
+DESIGN_SIZE = (1136, 640)  # the game's own layout, in which places on the screen are given here
 
-    def __init__(self, folder, display=None):
+
+class Desktop:
+    """A virtual screen of the window's size, whose pixels can be read. Places on it are given as on a screen of
+    the design size, and scaled to its own."""
+
+    def __init__(self, folder, size=DESIGN_SIZE, display=None):
         """On a free display, unless one such as ":25" is named."""
+        self.scale = (size[0] / DESIGN_SIZE[0], size[1] / DESIGN_SIZE[1])
         self.server = subprocess.Popen(
-            ["Xvfb", display or "-displayfd", *([] if display else ["1"]), "-screen", "0", "1136x640x24",
+            ["Xvfb", display or "-displayfd", *([] if display else ["1"]), "-screen", "0", f"{size[0]}x{size[1]}x24",
              "-fbdir", folder, "-nolisten", "tcp", "-noreset"],
             stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
         if display:
             socket = Path("/tmp/.X11-unix") / f"X{display.lstrip(':')}"
             wait_until(lambda: socket.exists() and (Path(folder) / "Xvfb_screen0").exists(), PATIENCE_SECONDS)
         else:
-            display = ":" + self.server.stdout.readline().strip()
+            display = ":" + self.server.stdout.readline().strip()  # once it is ready
         self.environment = dict(os.environ, DISPLAY=display, SDL_VIDEODRIVER="x11", ALSOFT_DRIVERS="null",
                                 LSAN_OPTIONS=f"suppressions={Path(__file__).resolve().with_name('leaks.supp')}")
         with open(Path(folder) / "Xvfb_screen0", "rb") as file:
@@ -47,7 +52,11 @@ class Desktop:
         self.first_pixel = header[0] + 12 * header[19]
         self.row_bytes = header[12]
 
+    def place(self, x, y):
+        return round(x * self.scale[0]), round(y * self.scale[1])
+
     def shows(self, hue, x, y):
+        x, y = self.place(x, y)
         start = self.first_pixel + y * self.row_bytes + x * 4
         blue, green, red = self.image[start:start + 3]
         return HUES[hue](red, green, blue)
@@ -56,7 +65,7 @@ class Desktop:
         subprocess.run(["xdotool", *map(str, words)], env=self.environment, check=True)
 
     def click(self, x, y):
-        self.send("mousemove", x, y, "sleep", 0.1, "click", 1)
+        self.send("mousemove", *self.place(x, y), "sleep", 0.1, "click", 1)
 
 
 def wait_until(condition, seconds):
@@ -112,7 +121,7 @@ def play(desktop):
 
 def main():
     with tempfile.TemporaryDirectory() as folder, tempfile.TemporaryFile("w+") as log:
-        desktop = Desktop(folder, os.environ.get("NORVANE_DISPLAY"))
+        desktop = Desktop(folder, display=os.environ.get("NORVANE_DISPLAY"))
         game = subprocess.Popen([sys.argv[1], "--data-dir", folder], env=desktop.environment,
                                 stdout=subprocess.DEVNULL, stderr=log)
         try:

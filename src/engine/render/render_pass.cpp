@@ -66,6 +66,21 @@ void CoverChunk(Coverage& coverage, const Mesh& mesh, const Mesh::Chunk& chunk, 
     }
 }
 
+// What the layer holds, as a material to draw over its target with the target's texture coordinates.
+// A reduced layer is first averaged into a picture of its own size, and then stretched: the picture is
+// read between its pixels, so one pixel more is taken all round each area.
+Material Shown(SmoothLayer& layer, std::span<const PixelArea> areas) {
+    Material samples = layer.Resolve();
+    if (!layer.IsReduced() || samples.texture) return samples;
+    const RenderTexture& picture = *layer.Picture();
+    std::vector<Vertex> corners;
+    for (const PixelArea& area : areas) AddSamePlace(layer.ToLayer(area, 1), picture, corners);
+    RenderPass(picture).DrawQuads(corners, samples);
+    Material stretched = Material::Effect("Copy");
+    stretched.texture = layer.Picture();
+    return stretched;
+}
+
 PixelArea Whole(const Texture& texture) {
     return {{0, 0}, {texture.Width(), texture.Height()}};
 }
@@ -191,6 +206,10 @@ void RenderPass::Rehearse(const std::function<void(RenderPass&)>& drawModels) {
     pass.DrawSmoothly(draw);  // over a picture
 }
 
+Vec2 RenderPass::ModelScale() const {
+    return smoothLayer ? smoothLayer->Scale() : Vec2(1);
+}
+
 void RenderPass::Clear(const Color& color) {
     if (!Graphics::IsOn()) return;
     if (!Sketch::IsTaking()) {
@@ -293,10 +312,10 @@ void RenderPass::DrawSmoothly(const std::function<void()>& draw) {
     const std::optional<Color> plainBackground = std::exchange(owedClear, std::nullopt);
     const auto layer = SmoothLayer::For(target);
     layer->Begin(plainBackground);
-    smoothFramebuffer = layer->Framebuffer();
+    smoothLayer = layer;
     coverage.emplace(viewport);
     draw();
-    smoothFramebuffer = 0;
+    smoothLayer.reset();
 
     const std::vector<PixelArea> areas = coverage->Areas();
     std::vector<Vertex> corners;
@@ -306,7 +325,7 @@ void RenderPass::DrawSmoothly(const std::function<void()>& draw) {
     coverage.reset();
     FinishClear();
 
-    Material result = layer->Resolve();
+    Material result = Shown(*layer, areas);
     result.blend = plainBackground ? Blend::Opaque : Blend::Transparent;
     RenderPass composite(target);
     composite.clip = clip;
@@ -344,10 +363,11 @@ bool RenderPass::Sketched(const Material& material, const Mat4& model) const {
 
 void RenderPass::Prepare(const Material& material, const Mat4& model) {
     FinishClear();
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, smoothFramebuffer ? smoothFramebuffer : target.Framebuffer());
-    glViewport(viewport.min.x, viewport.min.y, viewport.Size().x, viewport.Size().y);
-    Confine(clip);
-    Switch(GL_DEPTH_TEST, smoothFramebuffer != 0);
+    const PixelArea shownViewport = smoothLayer ? smoothLayer->ToLayer(viewport) : viewport;
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, smoothLayer ? smoothLayer->Framebuffer() : target.Framebuffer());
+    glViewport(shownViewport.min.x, shownViewport.min.y, shownViewport.Size().x, shownViewport.Size().y);
+    Confine(smoothLayer ? smoothLayer->ToLayer(clip) : clip);
+    Switch(GL_DEPTH_TEST, smoothLayer != nullptr);
     glDepthMask(material.blend == Blend::Opaque && material.writesDepth);
     Switch(GL_BLEND, material.blend != Blend::Opaque);
     Switch(GL_CULL_FACE, !material.twoSided);

@@ -17,6 +17,7 @@ class Lighting;
 class Mesh;
 class Renderer;
 class RenderTexture;
+class SmoothLayer;
 
 // One camera's turn at drawing, or one step of an image effect: what renderers hand their geometry to.
 // It does nothing while drawing is off, and only takes notes while a `Sketch` is taken.
@@ -38,6 +39,9 @@ public:
 
     // Only in a camera's pass.
     const Camera& GetCamera() const { return *camera; }
+    // While models are drawn, the pixels they are drawn in to one of the target, along each side: less
+    // than 1 where the target is too large to draw models into at its own size.
+    Vec2 ModelScale() const;
 
     void Clear(const Color& color);
     // Draws quads, four corners each, listed round the edge. `model` takes them into the world.
@@ -74,7 +78,7 @@ private:
     std::optional<Color> owedClear;  // put off, as models may be about to cover everything anyway
 
     // Set while models are drawn.
-    unsigned smoothFramebuffer = 0;
+    std::shared_ptr<SmoothLayer> smoothLayer;
     std::optional<Coverage> coverage;
     int trianglesWaiting = 0;
 };

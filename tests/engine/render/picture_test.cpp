@@ -20,12 +20,20 @@ MATCHER_P4(IsColor, r, g, b, a, "") {
     return glm::distance(arg.ToVector(), Vec4(r, g, b, a)) < 0.02f;
 }
 
-constexpr int side = 200;
+constexpr int usualSide = 200;
+constexpr int largeSide = 1000;  // a picture of more pixels than models are drawn in at full size
 
 class PictureTest : public WorldTest {
 protected:
     PictureTest() { Screen::Resize(side, side); }
     ~PictureTest() override { Screen::Resize(1136, 640); }
+
+    void UseSide(int pixels) {
+        side = pixels;
+        Screen::Resize(side, side);
+    }
+    // Where a point of the usual picture lies on this one.
+    int At(int usualPixel) const { return usualPixel * side / usualSide; }
 
     Bitmap Shoot() {
         RunFrames();
@@ -54,9 +62,38 @@ protected:
             partlyCovered += color.r > 0.1f && color.r < 0.9f;
         }
         EXPECT_GT(partlyCovered, 500);
-        EXPECT_THAT(overlaid.At(100, 30), IsColor(1, 0, 0, 1));
-        EXPECT_THAT(overlaid.At(100, 100), IsColor(0, 0, 1, 1));
+        EXPECT_THAT(overlaid.At(At(100), At(30)), IsColor(1, 0, 0, 1));
+        EXPECT_THAT(overlaid.At(At(100), At(100)), IsColor(0, 0, 1, 1));
     }
+
+    // The layer that models are drawn into is only cleared where the last frame drew, so a model that
+    // moves away must take all of its colour and depth with it.
+    void ExpectAModelThatMovesOnToLeaveNothingBehind() {
+        const auto scene = Build(R"(<Node name="Scene">
+            <Node name="Back"><Camera clear="color" background="#00f" depth="-1" layers="None"/></Node>
+            <Node name="Eye"><Camera clear="depth" orthographic="true" orthographicSize="2"/></Node>
+            <Node name="Near" position="-1,0,5"><MeshRenderer lit="false"><Quad color="#f00"/></MeshRenderer></Node>
+            <Node name="Far" position="-1,0,9" active="false"><MeshRenderer lit="false"><Quad color="#0f0" size="0.6,0.6"/></MeshRenderer></Node>
+            </Node>)");
+        EXPECT_THAT(Shoot().At(At(50), At(100)), IsColor(1, 0, 0, 1));
+
+        scene->At("Near")->SetPosition({1, 1.5f, 5});
+        const Bitmap moved = Shoot();
+        EXPECT_THAT(moved.At(At(50), At(100)), IsColor(0, 0, 1, 1));
+        EXPECT_THAT(moved.At(At(150), At(30)), IsColor(1, 0, 0, 1));
+
+        scene->At("Far")->SetActive(true);  // behind where the near one was, and smaller
+        const Bitmap behind = Shoot();
+        EXPECT_THAT(behind.At(At(50), At(100)), IsColor(0, 1, 0, 1));
+        EXPECT_THAT(behind.At(At(33), At(100)), IsColor(0, 0, 1, 1));
+        int reddened = 0;  // where the near one was
+        for (int y = 0; y < side; ++y) {
+            for (int x = 0; x < side / 2; ++x) reddened += behind.At(x, y).r > 0.01f;
+        }
+        EXPECT_EQ(reddened, 0);
+    }
+
+    int side = usualSide;
 };
 
 TEST_F(PictureTest, ModelsLieSmoothlyOverTheBackground) {
@@ -70,27 +107,25 @@ TEST_F(PictureTest, ModelsLieSmoothlyOverTheBackgroundOnTheOldestDriver) {
     ExpectModelsToLieSmoothlyOverTheBackground();
 }
 
-// The layer that models are drawn into is only cleared where the last frame drew, so a model that moves
-// away must take all of its colour and depth with it.
 TEST_F(PictureTest, AModelThatMovesOnLeavesNothingBehind) {
     const OffscreenContext context;
-    const auto scene = Build(R"(<Node name="Scene">
-        <Node name="Back"><Camera clear="color" background="#00f" depth="-1" layers="None"/></Node>
-        <Node name="Eye"><Camera clear="depth" orthographic="true" orthographicSize="2"/></Node>
-        <Node name="Near" position="-1,0,5"><MeshRenderer lit="false"><Quad color="#f00"/></MeshRenderer></Node>
-        <Node name="Far" position="-1,0,9" active="false"><MeshRenderer lit="false"><Quad color="#0f0" size="0.6,0.6"/></MeshRenderer></Node>
-        </Node>)");
-    EXPECT_THAT(Shoot().At(50, 100), IsColor(1, 0, 0, 1));
+    ExpectAModelThatMovesOnToLeaveNothingBehind();
+}
 
-    scene->At("Near")->SetPosition({1, 1.5f, 5});
-    const Bitmap moved = Shoot();
-    EXPECT_THAT(moved.At(50, 100), IsColor(0, 0, 1, 1));
-    EXPECT_THAT(moved.At(150, 30), IsColor(1, 0, 0, 1));
+// A large picture has its models drawn in fewer pixels and stretched over it, which must neither shift
+// them nor leave a seam or an old pixel at the edge of what was laid over the background.
+TEST_F(PictureTest, ModelsOfALargePictureLieSmoothlyAndLeaveNothingBehind) {
+    const OffscreenContext context;
+    UseSide(largeSide);
+    ExpectModelsToLieSmoothlyOverTheBackground();
+    ExpectAModelThatMovesOnToLeaveNothingBehind();
+}
 
-    scene->At("Far")->SetActive(true);  // behind where the near one was, and smaller
-    const Bitmap behind = Shoot();
-    EXPECT_THAT(behind.At(50, 100), IsColor(0, 1, 0, 1));
-    EXPECT_THAT(behind.At(33, 100), IsColor(0, 0, 1, 1));
+TEST_F(PictureTest, ModelsOfALargePictureLieSmoothlyOnTheOldestDriver) {
+    setenv("MESA_GLES_VERSION_OVERRIDE", "3.0", 1);
+    const OffscreenContext context;
+    UseSide(largeSide);
+    ExpectModelsToLieSmoothlyOverTheBackground();
 }
 
 TEST_F(PictureTest, AnEyeTextureIsTransparentAndPremultiplied) {

@@ -161,7 +161,7 @@ void ParticleEmitter::Draw(RenderPass& pass) {
     const Vec3 right = facing * axis::right;
     const Vec3 up = facing * axis::up;
     const Mat4 toClip = camera.WorldToClip() * ParticlesToWorld();
-    const Vec2 halfPixels = camera.PixelSize() / 2.0f;
+    const Vec2 halfPixels = camera.PixelSize() * pass.ModelScale() / 2.0f;
 
     // Which copy of the look's picture matches the particle's width on the screen.
     const auto levelOf = [&](const Particle& particle) {

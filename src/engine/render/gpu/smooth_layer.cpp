@@ -1,6 +1,7 @@
 #include "engine/render/gpu/smooth_layer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include <GLES3/gl31.h>
@@ -12,6 +13,16 @@ namespace {
 
 constexpr int samples = 4;
 constexpr std::size_t sizesKept = 4;  // the screen, the eyes, the map, and one to spare
+// A layer of more pixels than these is reduced to them. At 1136 × 640 and below a layer is never reduced.
+constexpr double largestLayerPixels = 1200.0 * 675.0;
+
+glm::ivec2 LayerSize(int width, int height) {
+    const double pixels = static_cast<double>(width) * height;
+    if (pixels <= largestLayerPixels) return {width, height};
+    const double scale = std::sqrt(largestLayerPixels / pixels);
+    return {std::max(1, static_cast<int>(std::lround(width * scale))),
+            std::max(1, static_cast<int>(std::lround(height * scale)))};
+}
 
 bool CanReadSamples() {
     GLint minorVersion = 0;
@@ -45,15 +56,36 @@ std::size_t SmoothLayer::ReleaseUnused(std::uint64_t since) {
     std::erase_if(Layers(), [&](const auto& layer) {
         if (layer->lastUsed >= since) return false;
         if (layer->framebuffer.Exists()) {
-            released += bytesPerSample * samples * static_cast<std::size_t>(layer->scratch->Width()) *
-                        static_cast<std::size_t>(layer->scratch->Height());
+            released += bytesPerSample * samples * static_cast<std::size_t>(layer->size.x) *
+                        static_cast<std::size_t>(layer->size.y);
+        }
+        if (layer->picture && layer->picture->IsUploaded()) {
+            released += std::size_t{Bitmap::bytesPerPixel} * static_cast<std::size_t>(layer->size.x) *
+                        static_cast<std::size_t>(layer->size.y);
         }
         return true;
     });
     return released;
 }
 
-SmoothLayer::SmoothLayer(int width, int height) : scratch(std::make_shared<RenderTexture>(width, height)) {}
+SmoothLayer::SmoothLayer(int width, int height)
+    : scratch(std::make_shared<RenderTexture>(width, height)), size(LayerSize(width, height)) {}
+
+Vec2 SmoothLayer::Scale() const {
+    return Vec2(size) / Vec2(scratch->Width(), scratch->Height());
+}
+
+PixelArea SmoothLayer::ToLayer(const PixelArea& area, int margin) const {
+    const Vec2 scale = Scale();
+    const PixelArea grown{glm::ivec2(glm::floor(Vec2(area.min) * scale)) - margin,
+                          glm::ivec2(glm::ceil(Vec2(area.max) * scale)) + margin};
+    return grown.Within({{0, 0}, size});
+}
+
+const std::shared_ptr<RenderTexture>& SmoothLayer::Picture() {
+    if (!picture) picture = std::make_shared<RenderTexture>(size.x, size.y);
+    return picture;
+}
 
 unsigned SmoothLayer::Framebuffer() {
     if (framebuffer.Exists()) return framebuffer.Id();
@@ -65,7 +97,7 @@ unsigned SmoothLayer::Framebuffer() {
     if (CanReadSamples()) {
         constexpr GLenum kind = GL_TEXTURE_2D_MULTISAMPLE;
         glBindTexture(kind, readableColor.Id());
-        glTexStorage2DMultisample(kind, samples, GL_RGBA8, scratch->Width(), scratch->Height(), GL_TRUE);
+        glTexStorage2DMultisample(kind, samples, GL_RGBA8, size.x, size.y, GL_TRUE);
         glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, kind, readableColor.Id(), 0);
     } else {
         AttachRenderbuffer(color, GL_RGBA8, GL_COLOR_ATTACHMENT0);
@@ -81,7 +113,7 @@ void SmoothLayer::Begin(const std::optional<Color>& background) {
 
     // A part is cleared as though it were drawn on, which takes about twice as long for each pixel. Each
     // part costs the driver memory as well, so it is one box around all that was drawn.
-    const PixelArea whole{{0, 0}, {scratch->Width(), scratch->Height()}};
+    const PixelArea whole{{0, 0}, size};
     const auto pixels = [](const PixelArea& area) { return area.Size().x * area.Size().y; };
     filled = color.a > 0;
     const PixelArea cleared = !filled && drawnOn && pixels(*drawnOn) * 2 <= pixels(whole) ? *drawnOn : whole;
@@ -94,7 +126,8 @@ void SmoothLayer::End(std::span<const PixelArea> areas) {
     if (filled) return drawnOn.reset();
     PixelArea box;
     for (const PixelArea& area : areas) {
-        box = box.IsEmpty() ? area : PixelArea{glm::min(box.min, area.min), glm::max(box.max, area.max)};
+        const PixelArea own = ToLayer(area);
+        box = box.IsEmpty() ? own : PixelArea{glm::min(box.min, own.min), glm::max(box.max, own.max)};
     }
     drawnOn = box;
 }
@@ -105,20 +138,19 @@ Material SmoothLayer::Resolve() {
         glBindTexture(GL_TEXTURE_2D_MULTISAMPLE, readableColor.Id());
         return Material::Effect("Resolve");
     }
-    const int width = scratch->Width();
-    const int height = scratch->Height();
+    const auto& resolved = IsReduced() ? Picture() : scratch;
     glDisable(GL_SCISSOR_TEST);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, scratch->Framebuffer());
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolved->Framebuffer());
     glBindFramebuffer(GL_READ_FRAMEBUFFER, Framebuffer());
-    glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     Material copy = Material::Effect("Copy");
-    copy.texture = scratch;
+    copy.texture = resolved;
     return copy;
 }
 
 void SmoothLayer::AttachRenderbuffer(GpuObject& buffer, unsigned storage, unsigned attachment) const {
     glBindRenderbuffer(GL_RENDERBUFFER, buffer.Id());
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, storage, scratch->Width(), scratch->Height());
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, storage, size.x, size.y);
     glFramebufferRenderbuffer(GL_READ_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer.Id());
 }
 
