@@ -1,4 +1,5 @@
 #include "engine/ui/text/text_3d.h"
+#include "game/core/helpers/time_helper.h"
 #include "game/data/play/player_info.h"
 #include "game/data/stages/stage_data.h"
 #include "hud/hud_test.h"
@@ -61,6 +62,23 @@ TEST_F(ClockTest, ACollectingStageWaitsForTheFirstGiftThenCountsDownAndEnds) {
     FightUIMgr::ResetProgress();
     EXPECT_EQ(Reading("TopCenter/AllTime/LeftTime"), "00:00:00.00");
     EXPECT_TRUE(Has("ResetPosBtn/Bg"));
+}
+
+// In the goggles both eyes' clocks step; the one that passes the limit stops the other.
+TEST_F(ClockTest, InTheGogglesEveryCopyEndsOnTheTimeTheStageIsJudgedBy) {
+    Fly(fight);
+    FightManager::PauseNpces();
+    UseGoggles();
+    RunSeconds(1.5);
+    EXPECT_EQ(Reading("TopCenter/AllTime/LeftTime"), TimeHelper::FormatTime(FightUIMgr::GetCostTime()));
+
+    const auto limit = static_cast<float>(PlayerInfo::GetStageData()->stageTime);
+    RunUntil([] { return FightManager::GetCurState() == FightState::Over; }, limit + 1, "the time limit");
+    EXPECT_GT(FightUIMgr::GetCostTime(), limit);
+    const std::string shown = Reading("TopCenter/AllTime/LeftTime");
+    EXPECT_EQ(shown, TimeHelper::FormatTime(FightUIMgr::GetCostTime()));
+    RunSeconds(1);
+    EXPECT_EQ(Reading("TopCenter/AllTime/LeftTime"), shown);
 }
 
 TEST_F(ClockTest, TheLapTimerCountsFromTheLapsStartAndFreezesWithTheClock) {

@@ -7,6 +7,8 @@
 namespace game {
 namespace {
 
+constexpr int box = 36;  // pixels, about half a lock mark in an eye
+
 // Runs in the normal layout, and with `true` in the goggles.
 class MarksTest : public HudTest, public testing::WithParamInterface<bool> {
 protected:
@@ -24,8 +26,8 @@ protected:
 
     static std::vector<Picture> Pictures() {
         if (!GetParam()) return {{"Normal", "Normal/{}", "NormalRoot"}};
-        return {{"Goggle/Left", "Goggle/{}Left", "LeftContent"},
-                {"Goggle/Right", "Goggle/{}Right", "RightContent"}};
+        return {{"Goggle/Left", "Goggle/LeftMarks/Screen/{}Left", "LeftContent"},
+                {"Goggle/Right", "Goggle/RightMarks/Screen/{}Right", "RightContent"}};
     }
 
     static Ref<Node> Overlay(const Picture& picture, const char* name) {
@@ -131,6 +133,40 @@ TEST_P(MarksTest, EdgeArrowsPointTowardWhatIsOutOfView) {
             ExpectPointsToward(picture, Hud(picture.copy + "/CpMarkRoot/Mark/Bg"), corner);
         }
     }
+}
+
+using GoggleMarksTest = HudTest;
+
+// The normal layout's marks are cut off at the window's edge; an eye's marks end at the edge of its picture.
+TEST_F(GoggleMarksTest, AnEyesDroneMarkStaysInItsOwnHalf) {
+    Fly(fight);
+    UseGoggles();
+    FightManager::PauseNpces();
+    FightManager::GetMainRole()->StopFire();
+    RunSeconds(1);
+    const auto target = Node::Create("Target");
+    target->SetPosition(View()->ViewportToWorld({1, 0.3f, 100}));  // on the right edge of the picture, low
+    const auto mark = FightUIMgr::GetNewNpcMarkGo("Mark");
+    const float height = FightManager::GetSplitUIPos(target->Position(), UILogicType::GoggleLeft).y;
+    const float canvasHeight = engine::Rect::AreaOf(UIManager::UIRootTr().Get()).Size().y;
+
+    // How many pixels of the mark's red lie in a box beside the middle of the screen, at its height.
+    const auto redBeside = [&](int from) {
+        const engine::Bitmap picture = Screenshot();
+        const int row = static_cast<int>(static_cast<float>(picture.height) * (0.5f - height / canvasHeight));
+        int count = 0;
+        for (int x = picture.width / 2 + from; x < picture.width / 2 + from + box; ++x) {
+            for (int y = row - box; y < row + box; ++y) {
+                const engine::Color pixel = picture.At(x, y);
+                count += pixel.r > 0.6f && pixel.g < 0.35f && pixel.b < 0.45f;
+            }
+        }
+        return count;
+    };
+    const std::pair before{redBeside(-box), redBeside(0)};
+    mark->UpdateUI(true, target);
+    EXPECT_GT(redBeside(-box), before.first + 50) << "the left eye shows its half of the mark";
+    EXPECT_LE(redBeside(0), before.second + 5) << "and the right eye none of it";
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, MarksTest, testing::Bool(),

@@ -67,9 +67,12 @@ void FightUILogic::InitElements() {
     tipRootTr = At(logicType == UILogicType::NormalPart ? "TipRoot" : "../TipRoot");
 }
 
-// What follows points of the world lies beside the goggle copies, where the canvas's own units hold.
+// What follows points of the world lies beside the goggle copies, where the canvas's own units hold, each
+// eye's under a mask of its own picture.
 FightUILogic::NodeRef FightUILogic::Overlay(const std::string& name) const {
-    return At(logicType == UILogicType::NormalPart ? name : "../" + name + GetNode().Name());
+    if (logicType == UILogicType::NormalPart) return At(name);
+    const std::string& eye = GetNode().Name();
+    return At("../" + eye + "Marks/Screen/" + name + eye);
 }
 
 void FightUILogic::InitOsd() {

@@ -80,18 +80,31 @@ void FightTimeMgr::OnShown() {
 void FightTimeMgr::OnPhysicsStep() {
     if (!isStarted || isPause) return;
     const float elapsed = Clock::RealTime() - countStartTime - pauseCostTime;
-    ForAllCopies([&](FightTimeMgr& clock) { clock.curCostTime = elapsed; });
-
     const float left = gameTimeLimit - elapsed;
-    ShowTime(left, elapsed);
+    // Every copy's label takes this step's time: the copy that passes the limit stops them all, and an eye
+    // whose step had not come yet would otherwise keep the time of its last one.
+    ForAllCopies([&](FightTimeMgr& clock) {
+        clock.curCostTime = elapsed;
+        clock.ShowLabel(left, elapsed);
+    });
+    ShowCountdown(left);
     if (left >= 0) return;
     StopCountDown();
     FightManager::OnFightEnd();
 }
 
 void FightTimeMgr::ShowTime(float left, float elapsed) {
+    ShowLabel(left, elapsed);
+    ShowCountdown(left);
+}
+
+void FightTimeMgr::ShowLabel(float left, float elapsed) {
+    if (timeTxtGo) GuiHelper::SetGUILabel(timeTxtGo, TimeHelper::FormatTime(isShowLeft ? left : elapsed));
+}
+
+// Each copy that advances shows its own digit, with its own sound.
+void FightTimeMgr::ShowCountdown(float left) {
     if (!timeTxtGo) return;
-    GuiHelper::SetGUILabel(timeTxtGo, TimeHelper::FormatTime(isShowLeft ? left : elapsed));
     const int secondsLeft = std::max(static_cast<int>(left), 0);
     if (secondsLeft <= countdownSeconds && secondsLeft != timeLeftTemp) ShowDigit(secondsLeft);
 }

@@ -31,6 +31,8 @@ private:
     void Pause(bool pause);
     void ClearTimes();
     void ShowTime(float left, float elapsed);
+    void ShowLabel(float left, float elapsed);
+    void ShowCountdown(float left);
     void ShowDigit(int secondsLeft);
     void ClearDigit();
 
