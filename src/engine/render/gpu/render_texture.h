@@ -8,7 +8,7 @@ namespace engine {
 // borrow one while they draw.
 class RenderTexture : public Texture {
 public:
-    RenderTexture(int width, int height) : Texture(width, height) {}
+    RenderTexture(int width, int height) : Texture(width, height, Format::Drawn) {}
 
     // The GL framebuffer that draws into this texture.
     unsigned Framebuffer() const;

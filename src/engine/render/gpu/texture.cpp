@@ -6,8 +6,11 @@
 #include <map>
 #include <random>
 #include <stdexcept>
+#include <string_view>
 #include <tuple>
 
+#include <GLES2/gl2.h>
+#include <GLES2/gl2ext.h>
 #include <GLES3/gl3.h>
 #include <fmt/format.h>
 #include <stb/stb_image.h>
@@ -39,8 +42,22 @@ std::vector<std::uint8_t> Decode(const std::filesystem::path& file) {
     return Premultiplied(Bitmap::ReadPng(file).bytes);
 }
 
-GLenum Channels(Texture::Format format) {
-    return format == Texture::Format::Rgba ? GL_RGBA : GL_RED;
+// Whether the driver can keep a picture blue first (an extension of OpenGL ES that most drivers have).
+bool CanKeepBlueFirst() {
+    static const bool can = [] {
+        const auto* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+        return extensions &&
+               std::string_view(extensions).find("GL_EXT_texture_format_BGRA8888") != std::string_view::npos;
+    }();
+    return can;
+}
+
+// Red and blue change places in each pixel, either way.
+std::vector<std::uint8_t> Swapped(std::span<const std::uint8_t> bytes) {
+    std::vector<std::uint8_t> swapped(bytes.begin(), bytes.end());
+    for (std::size_t pixel = 0; pixel + 2 < swapped.size(); pixel += Bitmap::bytesPerPixel)
+        std::swap(swapped[pixel], swapped[pixel + 2]);
+    return swapped;
 }
 
 }  // namespace
@@ -108,8 +125,8 @@ void Texture::SetPixels(int x, int y, int columns, int rows, std::span<const std
     revision = Sketch::FreshRevision();
     if (Graphics::IsOn()) {
         Bind();
-        glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, columns, rows, Channels(format), GL_UNSIGNED_BYTE,
-                        bytes.data());
+        glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, columns, rows, Channels(), GL_UNSIGNED_BYTE,
+                        IsBlueFirst() ? Swapped(bytes).data() : bytes.data());
         if (sampling.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
         if (columns == width && rows == height) return kept.clear();  // video is not copied once more
     }
@@ -138,6 +155,15 @@ unsigned Texture::Bind() const {
     glBindTexture(GL_TEXTURE_2D, texture.Id());
     if (!uploaded) Upload();
     return texture.Id();
+}
+
+bool Texture::IsBlueFirst() const {
+    return format == Format::Drawn && !sampling.mipmaps && CanKeepBlueFirst();
+}
+
+unsigned Texture::Channels() const {
+    if (format == Format::Coverage) return GL_RED;
+    return IsBlueFirst() ? GL_BGRA_EXT : GL_RGBA;
 }
 
 // Decoding a sprite page takes up to a sixth of a second: beside the rest of a load, or never if none is
@@ -173,11 +199,19 @@ std::vector<std::uint8_t>& Texture::KeptPixels() const {
 // will follow and make room for them.
 void Texture::Upload() const {
     const bool worthKeeping = !kept.empty() && file.empty();
-    const GLenum storage = format == Format::Rgba ? GL_RGBA8 : GL_R8;
-    const int levels = sampling.mipmaps ? std::bit_width(static_cast<unsigned>(std::max(width, height))) : 1;
-    glTexStorage2D(GL_TEXTURE_2D, levels, storage, width, height);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, Channels(format), GL_UNSIGNED_BYTE,
-                    KeptPixels().data());
+    if (IsBlueFirst()) {
+        // Immutable storage blue first needs a further extension; a drawn picture has one level anyway.
+        const bool transparent = kept.empty();
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_BGRA_EXT, width, height, 0, GL_BGRA_EXT, GL_UNSIGNED_BYTE,
+                     transparent ? KeptPixels().data() : Swapped(KeptPixels()).data());
+    } else {
+        const GLenum storage = format == Format::Coverage ? GL_R8 : GL_RGBA8;
+        const int levels =
+            sampling.mipmaps ? std::bit_width(static_cast<unsigned>(std::max(width, height))) : 1;
+        glTexStorage2D(GL_TEXTURE_2D, levels, storage, width, height);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, Channels(), GL_UNSIGNED_BYTE,
+                        KeptPixels().data());
+    }
     if (!worthKeeping) kept = std::vector<std::uint8_t>();
 
     for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {

@@ -31,6 +31,9 @@ public:
     enum class Format {
         Rgba,
         Coverage,  // one byte to a pixel, drawn as white of that opacity
+        // Like `Rgba`, for a picture that cameras draw into. Where the driver can, it is kept blue first, as
+        // windows keep their pixels, so that showing it is a plain copy rather than a drawing of each pixel.
+        Drawn,
     };
 
     // Starts out transparent.
@@ -51,7 +54,7 @@ public:
     // Replaces all pixels, or a rectangle of them, without allocating. Throws on a wrong byte count.
     void SetPixels(std::span<const std::uint8_t> bytes);
     void SetPixels(int x, int y, int columns, int rows, std::span<const std::uint8_t> bytes);
-    // Slow: for screenshots and tests. Only for the format `Rgba`.
+    // Slow: for screenshots and tests. Not for the format `Coverage`.
     Bitmap ReadPixels() const;
 
     // The GL texture, bound to the active unit and uploaded if need be.
@@ -72,7 +75,9 @@ public:
     static std::size_t ReleaseUndrawn(std::uint64_t since);
 
 private:
-    int BytesPerPixel() const { return format == Format::Rgba ? Bitmap::bytesPerPixel : 1; }
+    int BytesPerPixel() const { return format == Format::Coverage ? 1 : Bitmap::bytesPerPixel; }
+    bool IsBlueFirst() const;
+    unsigned Channels() const;  // as GL names the layout of the bytes handed to it
     std::vector<std::uint8_t>& KeptPixels() const;
     void Upload() const;
 
