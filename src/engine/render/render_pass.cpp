@@ -197,6 +197,16 @@ void RenderPass::Blit(std::shared_ptr<Texture> source, const RenderTexture& dest
     RenderPass(destination).DrawQuads(quad, material);
 }
 
+void RenderPass::Copy(const RenderTexture& source, const RenderTexture& destination) {
+    if (!Graphics::IsOn() || Sketch::IsTaking()) return;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, source.Framebuffer());
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, destination.Framebuffer());
+    glDisable(GL_SCISSOR_TEST);
+    const int width = destination.Width();
+    const int height = destination.Height();
+    glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
 void RenderPass::Rehearse(const std::function<void(RenderPass&)>& drawModels) {
     const RenderTexture stage(12, 12);  // no power of two, like the real targets
     RenderPass pass(stage);

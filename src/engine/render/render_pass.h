@@ -34,6 +34,10 @@ public:
     static void Blit(std::shared_ptr<Texture> source, const RenderTexture& destination,
                      Material material = Material::Effect("Copy"));
 
+    // Copies the pixels of `source` into `destination`, of the same size, as they are: the driver copies
+    // memory instead of drawing.
+    static void Copy(const RenderTexture& source, const RenderTexture& destination);
+
     // Lets `drawModels` draw into a few pixels that nobody sees.
     static void Rehearse(const std::function<void(RenderPass&)>& drawModels);
 

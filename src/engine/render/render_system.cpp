@@ -7,6 +7,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/effects/image_effect.h"
 #include "engine/render/gpu/graphics.h"
+#include "engine/render/gpu/render_texture.h"
 #include "engine/render/gpu/sketch.h"
 #include "engine/render/gpu/smooth_layer.h"
 #include "engine/render/render_pass.h"
@@ -18,13 +19,24 @@ namespace {
 
 using Cameras = std::span<const Ref<Camera>>;
 
+// Whether what the camera draws does not depend on what its target held before.
+bool PaintsOverAll(const Camera& camera) {
+    return camera.clear != Camera::Clear::Depth && camera.viewport == Camera::Viewport{};
+}
+
 // Whether one of the cameras paints over all that `target` held.
 bool IsPaintedOver(const std::shared_ptr<RenderTexture>& target, Cameras cameras) {
     return std::ranges::any_of(cameras, [&](const Ref<Camera>& camera) {
-        return camera && camera->Target() == target && camera->clear != Camera::Clear::Depth &&
-               camera->viewport == Camera::Viewport{};
+        return camera && camera->Target() == target && PaintsOverAll(*camera);
     });
 }
+
+void ClearUncoveredScreen(Cameras cameras) {
+    if (!IsPaintedOver(Screen::Target(), cameras)) RenderPass(*Screen::Target()).Clear(colors::black);
+}
+
+// A view is kept while it has repeated within about a second of frames.
+constexpr std::uint64_t framesKeptWithoutRepeat = 80;
 
 void SortForDrawing(std::vector<Renderer*>& seen, const Camera& camera) {
     const Vec3 eye = camera.GetNode().Position();
@@ -85,6 +97,7 @@ void ApplyImageEffects(const Camera& camera) {
 // While the next scene loads, the last one is hidden behind the loading screen: what the last frame did
 // not draw belonged to it, and its room goes to the next one.
 void RenderSystem::SceneChanged() {
+    kept.clear();
     Graphics::ReleaseUndrawn(Graphics::FrameNumber());
 }
 
@@ -104,7 +117,7 @@ void RenderSystem::Draw() {
         Camera& current = **camera;
         auto seen = Cull(current);
         if (IsPaintedOver(current.Target(), {camera + 1, ordered.end()})) continue;
-        views.push_back({&current, std::move(seen)});
+        views.push_back({&current, std::move(seen), std::nullopt});
     }
     if (Graphics::IsOn() && !IsNewPicture(ordered, views)) return;
 
@@ -113,25 +126,73 @@ void RenderSystem::Draw() {
     DrawViews(ordered, views);
 }
 
-// Takes the frame's sketch, and compares it with that of the last frame drawn.
-bool RenderSystem::IsNewPicture(const std::vector<Ref<Camera>>& ordered, const std::vector<View>& views) {
-    const Sketch sketch;
-    DrawViews(ordered, views);
+// Takes the frame's sketch, a sketch of each view on its own, and compares it with that of the last frame
+// drawn.
+bool RenderSystem::IsNewPicture(const std::vector<Ref<Camera>>& ordered, std::vector<View>& views) {
+    std::vector<std::uint64_t> digests;
+    bool restless = false;
+    {
+        const Sketch sketch;
+        ClearUncoveredScreen(ordered);
+        digests.push_back(sketch.Digest());
+    }
+    for (View& view : views) {
+        const Sketch sketch;
+        DrawView(*view.camera, view.seen);
+        ApplyImageEffects(*view.camera);
+        // What a restless picture holds is not all in its digest, so it matches none.
+        view.digest = sketch.IsRestless() ? std::nullopt : std::optional(sketch.Digest());
+        restless = restless || sketch.IsRestless();
+        digests.push_back(sketch.Digest());
+    }
+    const Sketch whole;
+    Sketch::Note(std::span<const std::uint64_t>(digests));
     const bool redraw = Screen::TakeRedraw();
-    // What a restless picture holds is not all in its digest, so it matches none.
-    const std::optional<std::uint64_t> digest =
-        sketch.IsRestless() ? std::nullopt : std::optional(sketch.Digest());
+    const std::optional<std::uint64_t> digest = restless ? std::nullopt : std::optional(whole.Digest());
     if (digest && digest == drawnDigest && !redraw) return false;
     drawnDigest = digest;
     return true;
 }
 
 void RenderSystem::DrawViews(const std::vector<Ref<Camera>>& ordered, const std::vector<View>& views) {
-    if (!IsPaintedOver(Screen::Target(), ordered)) RenderPass(*Screen::Target()).Clear(colors::black);
-    for (const auto& [camera, seen] : views) {
-        DrawView(*camera, seen);
-        ApplyImageEffects(*camera);
+    ClearUncoveredScreen(ordered);
+    for (const View& view : views) {
+        if (ShowKept(view)) continue;
+        DrawView(*view.camera, view.seen);
+        ApplyImageEffects(*view.camera);
+        Keep(view);
     }
+    std::erase_if(kept, [&](const auto& entry) {
+        return std::ranges::none_of(views, [&](const View& view) { return view.camera == entry.first; });
+    });
+}
+
+// Copies the view's kept picture into its target, if it is the one that the view would draw now. Notes
+// whether the view repeats.
+bool RenderSystem::ShowKept(const View& view) {
+    if (!view.digest || !PaintsOverAll(*view.camera)) return false;
+    Kept& entry = kept[view.camera];
+    if (*view.digest == entry.lastDigest) entry.repeatedIn = Graphics::FrameNumber();
+    entry.lastDigest = *view.digest;
+    if (!entry.picture || entry.digest != *view.digest) return false;
+    RenderPass::Copy(*entry.picture, *view.camera->Target());
+    return true;
+}
+
+// After the view was drawn: keeps what it drew while it repeats, and lets go of it once it has not for a
+// while, as most views change every frame.
+void RenderSystem::Keep(const View& view) {
+    const auto found = kept.find(view.camera);
+    if (found == kept.end()) return;
+    Kept& entry = found->second;
+    if (!entry.repeatedIn || Graphics::FrameNumber() > *entry.repeatedIn + framesKeptWithoutRepeat)
+        return entry.picture.reset();
+    const RenderTexture& target = *view.camera->Target();
+    if (!entry.picture || entry.picture->Width() != target.Width() ||
+        entry.picture->Height() != target.Height())
+        entry.picture = std::make_shared<RenderTexture>(target.Width(), target.Height());
+    RenderPass::Copy(target, *entry.picture);
+    entry.digest = *view.digest;
 }
 
 // Plain pointers will do until the frame is over, as nothing is freed before that.
