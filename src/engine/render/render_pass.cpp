@@ -199,8 +199,11 @@ void RenderPass::Blit(std::shared_ptr<Texture> source, const RenderTexture& dest
 
 void RenderPass::Copy(const RenderTexture& source, const RenderTexture& destination) {
     if (!Graphics::IsOn() || Sketch::IsTaking()) return;
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, source.Framebuffer());
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, destination.Framebuffer());
+    // Asked for first, as making a framebuffer binds it for reading.
+    const unsigned from = source.Framebuffer();
+    const unsigned to = destination.Framebuffer();
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
     glDisable(GL_SCISSOR_TEST);
     const int width = destination.Width();
     const int height = destination.Height();

@@ -7,6 +7,8 @@
 #include "engine/render/gpu/offscreen_context.h"
 #include "engine/render/gpu/render_texture.h"
 #include "engine/render/gpu/shader.h"
+#include "engine/render/gpu/sketch.h"
+#include "engine/render/gpu/texture.h"
 #include "engine/render/models/mesh_renderer.h"
 #include "engine/render/render_pass.h"
 #include "engine/render/screen.h"
@@ -19,6 +21,24 @@ MATCHER_P4(IsColor, r, g, b, a, "") {
     *result_listener << fmt::format("is {} {} {} {}", arg.r, arg.g, arg.b, arg.a);
     return glm::distance(arg.ToVector(), Vec4(r, g, b, a)) < 0.02f;
 }
+
+// A picture over the whole of its camera's view, as the video behind a flight is, that counts the times
+// it is drawn for real.
+struct CountedPicture : Renderer {
+    Kind GetKind() const override { return Kind::Flat; }
+    void Draw(RenderPass& pass) override {
+        if (!Sketch::IsTaking()) ++drawn;
+        constexpr float reach = 9;
+        const std::vector<Vertex> corners{{{-reach, -reach, 5}, {0, 1}},
+                                          {{reach, -reach, 5}, {1, 1}},
+                                          {{reach, reach, 5}, {1, 0}},
+                                          {{-reach, reach, 5}, {0, 0}}};
+        pass.DrawQuads(corners, Material::Flat(picture));
+    }
+
+    std::shared_ptr<Texture> picture = std::make_shared<Texture>(Bitmap{1, 1, {0, 0, 255, 255}});
+    int drawn = 0;
+};
 
 constexpr int usualSide = 200;
 constexpr int largeSide = 1000;  // a picture of more pixels than models are drawn in at full size
@@ -126,6 +146,38 @@ TEST_F(PictureTest, ModelsOfALargePictureLieSmoothlyOnTheOldestDriver) {
     const OffscreenContext context;
     UseSide(largeSide);
     ExpectModelsToLieSmoothlyOverTheBackground();
+}
+
+// A view that paints over the whole screen and stays the same, while another draws over it, is drawn once
+// and then copied from what it drew; every change of its own still shows in the next frame.
+TEST_F(PictureTest, AViewThatRepeatsIsCopiedAndShowsEachChangeAtOnce) {
+    const OffscreenContext context;
+    const auto scene = Build(R"(<Node name="Scene">
+        <Node name="Back" layer="BG"><Camera clear="color" background="#000" depth="-1" layers="BG" orthographic="true" orthographicSize="2"/></Node>
+        <Node name="Front"><Camera clear="depth" layers="Default" orthographic="true" orthographicSize="2"/></Node>
+        <Node name="Mark" position="-1,0,5"><MeshRenderer lit="false"><Quad color="#f00"/></MeshRenderer></Node>
+        </Node>)");
+    auto& video = *scene->At("Back")->Add<CountedPicture>();
+    const auto shot = [&] {
+        RunFrames(1);
+        return Screen::Capture();
+    };
+
+    for (int frame = 0; frame < 10; ++frame) {
+        scene->At("Mark")->SetPosition({frame % 2 ? 1.0f : -1.0f, 0, 5});  // so that each frame is drawn
+        const Bitmap picture = shot();
+        const int markAt = frame % 2 ? At(150) : At(50);
+        const int clearAt = frame % 2 ? At(50) : At(150);
+        ASSERT_THAT(picture.At(markAt, At(100)), IsColor(1, 0, 0, 1)) << frame;
+        ASSERT_THAT(picture.At(clearAt, At(100)), IsColor(0, 0, 1, 1)) << frame;  // the mark is gone
+    }
+    EXPECT_EQ(video.drawn, 2);  // once anew, and once more to learn that it repeats
+
+    video.picture->SetPixels(std::vector<std::uint8_t>{0, 255, 0, 255});
+    EXPECT_THAT(shot().At(At(100), At(20)), IsColor(0, 1, 0, 1));
+    UseSide(usualSide / 2);
+    EXPECT_THAT(shot().At(At(100), At(20)), IsColor(0, 1, 0, 1));
+    EXPECT_EQ(video.drawn, 4);
 }
 
 TEST_F(PictureTest, AnEyeTextureIsTransparentAndPremultiplied) {

@@ -8,7 +8,8 @@ namespace engine {
 // borrow one while they draw.
 class RenderTexture : public Texture {
 public:
-    RenderTexture(int width, int height) : Texture(width, height, Format::Drawn) {}
+    // A picture that the driver resolves samples into is `Rgba`, as the two must then match exactly.
+    RenderTexture(int width, int height, Format format = Format::Drawn) : Texture(width, height, format) {}
 
     // The GL framebuffer that draws into this texture.
     unsigned Framebuffer() const;

@@ -69,7 +69,8 @@ std::size_t SmoothLayer::ReleaseUnused(std::uint64_t since) {
 }
 
 SmoothLayer::SmoothLayer(int width, int height)
-    : scratch(std::make_shared<RenderTexture>(width, height)), size(LayerSize(width, height)) {}
+    : scratch(std::make_shared<RenderTexture>(width, height, Texture::Format::Rgba)),
+      size(LayerSize(width, height)) {}
 
 Vec2 SmoothLayer::Scale() const {
     return Vec2(size) / Vec2(scratch->Width(), scratch->Height());
@@ -83,7 +84,7 @@ PixelArea SmoothLayer::ToLayer(const PixelArea& area, int margin) const {
 }
 
 const std::shared_ptr<RenderTexture>& SmoothLayer::Picture() {
-    if (!picture) picture = std::make_shared<RenderTexture>(size.x, size.y);
+    if (!picture) picture = std::make_shared<RenderTexture>(size.x, size.y, Texture::Format::Rgba);
     return picture;
 }
 

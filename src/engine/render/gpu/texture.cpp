@@ -157,6 +157,19 @@ unsigned Texture::Bind() const {
     return texture.Id();
 }
 
+// In bands of rows from a few zeros: a picture of the screen's size would want megabytes of them at once,
+// just when a flight holds the most.
+void Texture::MakeTransparent() const {
+    constexpr std::ptrdiff_t bandBytes = 256 * 1024;
+    const std::ptrdiff_t rowBytes = std::ptrdiff_t{width} * BytesPerPixel();
+    const int rowsPerBand = static_cast<int>(std::clamp<std::ptrdiff_t>(bandBytes / rowBytes, 1, height));
+    const std::vector<std::uint8_t> zeros(static_cast<std::size_t>(rowBytes * rowsPerBand));
+    for (int row = 0; row < height; row += rowsPerBand) {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, row, width, std::min(rowsPerBand, height - row), Channels(),
+                        GL_UNSIGNED_BYTE, zeros.data());
+    }
+}
+
 bool Texture::IsBlueFirst() const {
     return format == Format::Drawn && !sampling.mipmaps && CanKeepBlueFirst();
 }
@@ -198,19 +211,22 @@ std::vector<std::uint8_t>& Texture::KeptPixels() const {
 // Storage of exactly the levels that are used, so that the driver need not guess whether smaller copies
 // will follow and make room for them.
 void Texture::Upload() const {
+    const bool transparent = kept.empty() && file.empty();
     const bool worthKeeping = !kept.empty() && file.empty();
     if (IsBlueFirst()) {
         // Immutable storage blue first needs a further extension; a drawn picture has one level anyway.
-        const bool transparent = kept.empty();
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_BGRA_EXT, width, height, 0, GL_BGRA_EXT, GL_UNSIGNED_BYTE,
-                     transparent ? KeptPixels().data() : Swapped(KeptPixels()).data());
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_BGRA_EXT, width, height, 0, GL_BGRA_EXT, GL_UNSIGNED_BYTE, nullptr);
     } else {
         const GLenum storage = format == Format::Coverage ? GL_R8 : GL_RGBA8;
         const int levels =
             sampling.mipmaps ? std::bit_width(static_cast<unsigned>(std::max(width, height))) : 1;
         glTexStorage2D(GL_TEXTURE_2D, levels, storage, width, height);
+    }
+    if (transparent) {
+        MakeTransparent();
+    } else {
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, Channels(), GL_UNSIGNED_BYTE,
-                        KeptPixels().data());
+                        IsBlueFirst() ? Swapped(KeptPixels()).data() : KeptPixels().data());
     }
     if (!worthKeeping) kept = std::vector<std::uint8_t>();
 

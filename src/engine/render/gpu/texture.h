@@ -80,6 +80,7 @@ private:
     unsigned Channels() const;  // as GL names the layout of the bytes handed to it
     std::vector<std::uint8_t>& KeptPixels() const;
     void Upload() const;
+    void MakeTransparent() const;
 
     int width;
     int height;
