@@ -180,6 +180,18 @@ TEST_F(PictureTest, AViewThatRepeatsIsCopiedAndShowsEachChangeAtOnce) {
     EXPECT_EQ(video.drawn, 4);
 }
 
+// A picture that cameras draw into may be kept blue first, which must not show in the pixels handed to it or
+// read from it.
+TEST_F(PictureTest, ADrawnPictureTakesAndGivesItsPixelsRedFirst) {
+    const OffscreenContext context;
+    RenderTexture picture(3, 1);
+    EXPECT_EQ(picture.ReadPixels().bytes, std::vector<std::uint8_t>(12, 0));  // starts out transparent
+    picture.SetPixels(std::vector<std::uint8_t>{255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255});
+    picture.SetPixels(2, 0, 1, 1, std::vector<std::uint8_t>{255, 128, 0, 255});
+    EXPECT_EQ(picture.ReadPixels().bytes,
+              (std::vector<std::uint8_t>{255, 0, 0, 255, 0, 255, 0, 255, 255, 128, 0, 255}));
+}
+
 TEST_F(PictureTest, AnEyeTextureIsTransparentAndPremultiplied) {
     const OffscreenContext context;
     const auto scene = Build(R"(<Node name="Scene">
