@@ -38,6 +38,11 @@ void ClearUncoveredScreen(Cameras cameras) {
 // A view is kept while it has repeated within about a second of frames.
 constexpr std::uint64_t framesKeptWithoutRepeat = 80;
 
+// A second after a scene change the loading screen has gone, and what it alone drew is let go: what no frame
+// of the last half second drew. Its pictures are 3 MiB of a flight's memory.
+constexpr std::uint64_t framesToSettle = 80;
+constexpr std::uint64_t framesSettled = 40;
+
 void SortForDrawing(std::vector<Renderer*>& seen, const Camera& camera) {
     const Vec3 eye = camera.GetNode().Position();
     std::vector<std::pair<std::tuple<int, Renderer::Kind, float>, Renderer*>> keyed;
@@ -99,6 +104,7 @@ void ApplyImageEffects(const Camera& camera) {
 void RenderSystem::SceneChanged() {
     kept.clear();
     Graphics::ReleaseUndrawn(Graphics::FrameNumber());
+    settlesIn = Graphics::FrameNumber() + framesToSettle;
 }
 
 // Every camera culls before any draws, so that the components hear what was seen whether or not the
@@ -124,6 +130,10 @@ void RenderSystem::Draw() {
     Graphics::CountFrame();
     if (!Graphics::IsOn()) return;
     DrawViews(ordered, views);
+    if (settlesIn && Graphics::FrameNumber() >= *settlesIn) {
+        Graphics::ReleaseUndrawn(*settlesIn - framesSettled);
+        settlesIn.reset();
+    }
 }
 
 // Takes the frame's sketch, a sketch of each view on its own, and compares it with that of the last frame

@@ -56,6 +56,7 @@ private:
     void Keep(const View& view);
 
     std::optional<std::uint64_t> drawnDigest;  // of the sketch of the last frame drawn
+    std::optional<std::uint64_t> settlesIn;    // the frame after a scene change that lets go of the load's
     std::unordered_map<const Camera*, Kept> kept;
 };
 

@@ -124,6 +124,32 @@ TEST_F(UiDrawingTest, ASceneChangeFreesThePicturesThatTheLastFrameDidNotDraw) {
     EXPECT_EQ(Screen::Capture().bytes, before.bytes);
 }
 
+// The loading screen is still up in the last frame before a scene change, and goes soon after it: once the
+// new scene has shown for a second, what only the loading screen drew is let go too.
+TEST_F(UiDrawingTest, WhatOnlyTheLoadingScreenDrewIsLetGoASecondAfterASceneChange) {
+    Show(R"(<Node name="Kept"><Rect at="-200,0" size="100,100"/><Image sprite="Common/plate"/></Node>
+            <Node name="Loading"><Rect at="200,0" size="300,220"/><Image sprite="Settings/remote_front"/></Node>
+            <Node name="Mover"><Rect size="10,10"/><Image color="#fff"/></Node>)");
+    const auto kept = Sprite::Find("Common/plate")->texture;
+    const auto loading = Sprite::Find("Settings/remote_front")->texture;
+    RunFrames();
+    World::Current().AnnounceSceneChange();
+    EXPECT_TRUE(loading->IsUploaded());
+
+    root->At("Loading")->SetActive(false);
+    const auto drawFrames = [&](int count) {
+        for (int frame = 0; frame < count; ++frame) {
+            root->At("Mover")->SetLocalPosition({static_cast<float>(frame % 50), 0, 0});
+            RunFrames();
+        }
+    };
+    drawFrames(60);
+    EXPECT_TRUE(loading->IsUploaded());
+    drawFrames(30);
+    EXPECT_FALSE(loading->IsUploaded());
+    EXPECT_TRUE(kept->IsUploaded());
+}
+
 TEST_F(UiDrawingTest, ManyLabelledButtonsTakeFewCallsAndKeepTheirOrder) {
     std::string buttons;
     for (int i = 0; i < 10; ++i) {

@@ -13,8 +13,8 @@ namespace {
 
 constexpr int samples = 4;
 constexpr std::size_t sizesKept = 4;  // the screen, the eyes, the map, and one to spare
-// A layer of more pixels than these is reduced to them. At 1136 × 640 and below a layer is never reduced.
-constexpr double largestLayerPixels = 1200.0 * 675.0;
+// A layer of more pixels than the picture the game is laid out for is reduced to that many.
+constexpr double largestLayerPixels = 1136.0 * 640.0;
 
 glm::ivec2 LayerSize(int width, int height) {
     const double pixels = static_cast<double>(width) * height;

@@ -15,9 +15,10 @@ namespace engine {
 // The multisampled colour and depth buffers that models are drawn into. Without a GPU, four samples cost
 // twice as much as one, so video and UI never pass through here. Targets of one size share a layer.
 //
-// A large target gets a layer of fewer pixels, of the same shape, that is stretched over it. At full HD the
-// smoothed edges of models and the soft particles, drawn in 1200 × 675 and stretched, are hard to tell from
-// those drawn at full size, while the samples at full size would cost a software driver more than all else.
+// A large target gets a layer of fewer pixels, of the same shape, that is stretched over it: no more than the
+// picture the game is laid out for has. At full HD the smoothed edges of models and the soft particles, drawn
+// in 1137 × 640 and stretched, are hard to tell from those drawn at full size, while the samples at full size
+// would cost a software driver more than all else.
 class SmoothLayer {
 public:
     static std::shared_ptr<SmoothLayer> For(const RenderTexture& target);
