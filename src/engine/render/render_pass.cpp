@@ -141,6 +141,7 @@ void NoteText(std::string_view text) {
 
 void NoteTexture(const std::shared_ptr<Texture>& texture) {
     Sketch::Note(texture ? texture->Revision() : 0);
+    if (const auto* drawn = dynamic_cast<const RenderTexture*>(texture.get())) Sketch::Note(drawn->Content());
 }
 
 void NoteMaterial(const Material& material, Shader& shader) {
@@ -208,6 +209,7 @@ void RenderPass::Copy(const RenderTexture& source, const RenderTexture& destinat
     const int width = destination.Width();
     const int height = destination.Height();
     glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    destination.NotePaintedLike(source);
 }
 
 void RenderPass::Rehearse(const std::function<void(RenderPass&)>& drawModels) {
@@ -235,7 +237,13 @@ void RenderPass::Clear(const Color& color) {
 }
 
 void RenderPass::FinishClear() {
-    if (owedClear) ClearBuffers(target.Framebuffer(), viewport, *owedClear, GL_COLOR_BUFFER_BIT);
+    if (!owedClear) return;
+    ClearBuffers(target.Framebuffer(), viewport, *owedClear, GL_COLOR_BUFFER_BIT);
+    if (owedClear->a > 0) {
+        target.NotePaintedAll();
+    } else if (viewport.min == glm::ivec2(0) && viewport.max == Whole(target).max) {
+        target.NoteCleared();
+    }
     owedClear.reset();
 }
 
@@ -331,6 +339,7 @@ void RenderPass::DrawSmoothly(const std::function<void()>& draw) {
     smoothLayer.reset();
 
     const std::vector<PixelArea> areas = coverage->Areas();
+    std::vector<PixelArea> reach = coverage->Reach();
     std::vector<Vertex> corners;
     for (const PixelArea& area : areas) AddSamePlace(area, target, corners);
     if (!coverage->IsFull() || clip.Size() != viewport.Size()) owedClear = plainBackground;
@@ -342,6 +351,7 @@ void RenderPass::DrawSmoothly(const std::function<void()>& draw) {
     result.blend = plainBackground ? Blend::Opaque : Blend::Transparent;
     RenderPass composite(target);
     composite.clip = clip;
+    composite.paintsOnly = std::move(reach);
     composite.DrawQuads(corners, result);
 }
 
@@ -378,6 +388,7 @@ void RenderPass::Prepare(const Material& material, const Mat4& model) {
     FinishClear();
     const PixelArea shownViewport = smoothLayer ? smoothLayer->ToLayer(viewport) : viewport;
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, smoothLayer ? smoothLayer->Framebuffer() : target.Framebuffer());
+    if (!smoothLayer) paintsOnly ? target.NotePainted(*paintsOnly) : target.NotePaintedAll();
     glViewport(shownViewport.min.x, shownViewport.min.y, shownViewport.Size().x, shownViewport.Size().y);
     Confine(smoothLayer ? smoothLayer->ToLayer(clip) : clip);
     Switch(GL_DEPTH_TEST, smoothLayer != nullptr);

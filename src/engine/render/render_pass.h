@@ -4,6 +4,7 @@
 #include <limits>
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "engine/math/bounds.h"
 #include "engine/render/gpu/coverage.h"
@@ -80,6 +81,8 @@ private:
     PixelArea viewport;
     PixelArea clip;
     std::optional<Color> owedClear;  // put off, as models may be about to cover everything anyway
+    // Of a pass that lays models on: what its draws may paint, for the target to note.
+    std::optional<std::vector<PixelArea>> paintsOnly;
 
     // Set while models are drawn.
     std::shared_ptr<SmoothLayer> smoothLayer;

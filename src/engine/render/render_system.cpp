@@ -35,6 +35,10 @@ void ClearUncoveredScreen(Cameras cameras) {
     if (!IsPaintedOver(Screen::Target(), cameras)) RenderPass(*Screen::Target()).Clear(colors::black);
 }
 
+std::uint64_t Mixed(std::uint64_t first, std::uint64_t second) {
+    return (first ^ (second + 0x9e3779b97f4a7c15 + (first << 6) + (first >> 2))) * 0xff51afd7ed558ccd;
+}
+
 // A view is kept while it has repeated within about a second of frames.
 constexpr std::uint64_t framesKeptWithoutRepeat = 80;
 
@@ -146,6 +150,7 @@ bool RenderSystem::IsNewPicture(const std::vector<Ref<Camera>>& ordered, std::ve
         ClearUncoveredScreen(ordered);
         digests.push_back(sketch.Digest());
     }
+    for (const View& view : views) view.camera->Target()->NoteContent(0);
     for (View& view : views) {
         const Sketch sketch;
         DrawView(*view.camera, view.seen);
@@ -154,6 +159,10 @@ bool RenderSystem::IsNewPicture(const std::vector<Ref<Camera>>& ordered, std::ve
         view.digest = sketch.IsRestless() ? std::nullopt : std::optional(sketch.Digest());
         restless = restless || sketch.IsRestless();
         digests.push_back(sketch.Digest());
+        // For the views after it that show the target.
+        const RenderTexture& target = *view.camera->Target();
+        const std::uint64_t content = view.digest.value_or(Sketch::FreshRevision());
+        target.NoteContent(PaintsOverAll(*view.camera) ? content : Mixed(target.Content(), content));
     }
     const Sketch whole;
     Sketch::Note(std::span<const std::uint64_t>(digests));

@@ -92,6 +92,31 @@ TEST_F(UiDrawingTest, GroupsFadeAndATransparentTextureShowsWhatIsBehind) {
     ExpectColors({{{0, 25}, (red + blue) / 2.0f}, {{0, -25}, blue}});
 }
 
+// A picture that a camera clears and draws a model into holds nothing beyond the model, so it is laid on only
+// there; what is drawn into it later shows wherever it is.
+TEST_F(UiDrawingTest, AClearPictureIsLaidOnOnlyWhereItWasDrawnOn) {
+    const auto texture = std::make_shared<RenderTexture>(200, 200);
+    const Ref<Node> inner = Build(R"(<Node name="Inner"><Canvas design="200,200"/>
+        <Node name="Eye" position="0,0,-500"><Camera clear="color" background="clear"/></Node>
+        <Node name="Box" position="-70,0" scale="20"><MeshRenderer lit="false"><Box color="#f00"/></MeshRenderer></Node>
+        <Node name="Late"><Rect at="60,0" size="40,40"/><Image color="#0f0" enabled="false"/></Node></Node>)");
+    inner->At<Camera>("Eye")->targetTexture = texture;
+    Show(
+        R"(<Node name="Ground"><Image color="#00f"/></Node><Node name="View"><Rect size="200,200"/><RawImage/></Node>)");
+    At<RawImage>("View").SetTexture(texture);
+    RunFrames();
+    ExpectColors({{{-70, 0}, red}, {{-70, 12}, blue}, {{0, 0}, blue}, {{60, 0}, blue}});
+    const auto* painted = texture->Painted();
+    ASSERT_NE(painted, nullptr);
+    int pixels = 0;
+    for (const PixelArea& area : *painted) pixels += area.Size().x * area.Size().y;
+    EXPECT_LT(pixels, 200 * 200 / 2);
+
+    inner->At<Image>("Late")->SetEnabled(true);
+    RunFrames();
+    ExpectColors({{{-70, 0}, red}, {{60, 0}, green}, {{0, 0}, blue}});
+}
+
 // The last frame before a scene change shows the loading screen, so a picture it did not draw belongs to
 // the scene that has gone. Its storage is freed, and it is read again when it is next shown.
 TEST_F(UiDrawingTest, ASceneChangeFreesThePicturesThatTheLastFrameDidNotDraw) {

@@ -62,11 +62,30 @@ bool Coverage::IsSmall(const Bounds& bounds, const Mat4& toClip) const {
 
 std::vector<PixelArea> Coverage::Areas() const {
     if (IsFull()) return {viewport};
-    // Runs of cells along each row, each joined to the run just above it when the two are as wide.
+    return Rectangles(cells);
+}
+
+std::vector<PixelArea> Coverage::Reach() const {
+    if (IsFull()) return {viewport};
+    std::vector<std::uint8_t> reached(cells.size());
+    for (int row = 0; row < size.y; ++row) {
+        for (int column = 0; column < size.x; ++column) {
+            if (!cells[static_cast<std::size_t>(row * size.x + column)]) continue;
+            for (int y = std::max(row - 1, 0); y <= std::min(row + 1, size.y - 1); ++y) {
+                for (int x = std::max(column - 1, 0); x <= std::min(column + 1, size.x - 1); ++x)
+                    reached[static_cast<std::size_t>(y * size.x + x)] = 1;
+            }
+        }
+    }
+    return Rectangles(reached);
+}
+
+// Runs of cells along each row, each joined to the run just above it when the two are as wide.
+std::vector<PixelArea> Coverage::Rectangles(const std::vector<std::uint8_t>& marked) const {
     std::vector<PixelArea> areas;
     std::vector<std::size_t> above, here;  // the runs that reach down to the row, and those of the row
     for (int row = 0; row < size.y; ++row) {
-        const auto begin = cells.begin() + std::ptrdiff_t{row} * size.x;
+        const auto begin = marked.begin() + std::ptrdiff_t{row} * size.x;
         const auto end = begin + size.x;
         here.clear();
         for (auto first = std::find(begin, end, 1); first != end;) {

@@ -26,6 +26,9 @@ public:
     bool IsFull() const { return emptyCells == 0; }
     // The covered pixels, as rectangles that do not overlap.
     std::vector<PixelArea> Areas() const;
+    // The covered pixels and the cells around them, as rectangles that do not overlap: all that a picture
+    // sampled between its pixels takes from the covered ones.
+    std::vector<PixelArea> Reach() const;
 
 private:
     static constexpr int cellPixels = 16;
@@ -36,6 +39,7 @@ private:
     // The first and last row or column touched by a stretch; the first is the greater when there is none.
     std::pair<int, int> Touched(float low, float high, int axis) const;
     void MarkRow(int row, float left, float right);
+    std::vector<PixelArea> Rectangles(const std::vector<std::uint8_t>& marked) const;
 
     PixelArea viewport;
     glm::ivec2 size;

@@ -13,4 +13,26 @@ unsigned RenderTexture::Framebuffer() const {
     return framebuffer.Id();
 }
 
+const std::vector<PixelArea>* RenderTexture::Painted() const {
+    return painted && paintedRevision == Revision() ? &*painted : nullptr;
+}
+
+void RenderTexture::NoteCleared() const {
+    painted.emplace();
+    paintedRevision = Revision();
+}
+
+void RenderTexture::NotePainted(std::span<const PixelArea> areas) const {
+    const auto* known = Painted();
+    if (!known || !known->empty()) return NotePaintedAll();
+    painted.emplace(areas.begin(), areas.end());
+}
+
+void RenderTexture::NotePaintedLike(const RenderTexture& other) const {
+    const auto* known = other.Painted();
+    if (!known) return NotePaintedAll();
+    painted = *known;
+    paintedRevision = Revision();
+}
+
 }  // namespace engine

@@ -144,6 +144,7 @@ Material SmoothLayer::Resolve() {
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolved->Framebuffer());
     glBindFramebuffer(GL_READ_FRAMEBUFFER, Framebuffer());
     glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    resolved->NotePaintedAll();
     Material copy = Material::Effect("Copy");
     copy.texture = resolved;
     return copy;
