@@ -339,13 +339,15 @@ void RenderPass::DrawSmoothly(const std::function<void()>& draw) {
     smoothLayer.reset();
 
     const std::vector<PixelArea> areas = coverage->Areas();
-    std::vector<PixelArea> reach = coverage->Reach();
     std::vector<Vertex> corners;
     for (const PixelArea& area : areas) AddSamePlace(area, target, corners);
     if (!coverage->IsFull() || clip.Size() != viewport.Size()) owedClear = plainBackground;
     layer->End(areas);
-    coverage.reset();
     FinishClear();
+    // Only a target that holds nothing else can tell where the models went.
+    std::optional<std::vector<PixelArea>> reach;
+    if (const auto* painted = target.Painted(); painted && painted->empty()) reach = coverage->Reach();
+    coverage.reset();
 
     Material result = Shown(*layer, areas);
     result.blend = plainBackground ? Blend::Opaque : Blend::Transparent;
