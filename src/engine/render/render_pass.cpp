@@ -199,17 +199,7 @@ void RenderPass::Blit(std::shared_ptr<Texture> source, const RenderTexture& dest
 }
 
 void RenderPass::Copy(const RenderTexture& source, const RenderTexture& destination) {
-    if (!Graphics::IsOn() || Sketch::IsTaking()) return;
-    // Asked for first, as making a framebuffer binds it for reading.
-    const unsigned from = source.Framebuffer();
-    const unsigned to = destination.Framebuffer();
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
-    glDisable(GL_SCISSOR_TEST);
-    const int width = destination.Width();
-    const int height = destination.Height();
-    glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    destination.NotePaintedLike(source);
+    if (Graphics::IsOn() && !Sketch::IsTaking()) source.CopyTo(destination);
 }
 
 void RenderPass::Rehearse(const std::function<void(RenderPass&)>& drawModels) {

@@ -180,6 +180,8 @@ void RenderSystem::DrawViews(const std::vector<Ref<Camera>>& ordered, const std:
         DrawView(*view.camera, view.seen);
         ApplyImageEffects(*view.camera);
         Keep(view);
+        // A software driver's threads then draw the view while the next one is worked out.
+        Graphics::Flush();
     }
     std::erase_if(kept, [&](const auto& entry) {
         return std::ranges::none_of(views, [&](const View& view) { return view.camera == entry.first; });
@@ -210,7 +212,7 @@ void RenderSystem::Keep(const View& view) {
     if (!entry.picture || entry.picture->Width() != target.Width() ||
         entry.picture->Height() != target.Height())
         entry.picture = std::make_shared<RenderTexture>(target.Width(), target.Height());
-    RenderPass::Copy(target, *entry.picture);
+    target.CopyLater(entry.picture);
     entry.digest = *view.digest;
 }
 

@@ -192,6 +192,37 @@ TEST_F(PictureTest, ADrawnPictureTakesAndGivesItsPixelsRedFirst) {
               (std::vector<std::uint8_t>{255, 0, 0, 255, 0, 255, 0, 255, 255, 128, 0, 255}));
 }
 
+// A copy asked for later holds the picture as it was when asked: it is made before the picture next
+// changes or either is read, and making it in the midst of another drawing leaves that drawing in place.
+TEST_F(PictureTest, ACopyMadeLaterHoldsThePictureAsItWasWhenAskedFor) {
+    const OffscreenContext context;
+    const auto paint = [](const RenderTexture& picture, const Color& color) {
+        RenderPass(picture).Clear(color);
+    };
+    const auto colorOf = [](const Texture& picture) { return picture.ReadPixels().At(1, 1); };
+    const auto source = std::make_shared<RenderTexture>(4, 4);
+    paint(*source, Color{1, 0, 0, 1});
+
+    const auto redrawn = std::make_shared<RenderTexture>(4, 4);
+    source->CopyLater(redrawn);
+    paint(*source, Color{0, 0, 1, 1});
+    EXPECT_THAT(colorOf(*redrawn), IsColor(1, 0, 0, 1));
+
+    const auto read = std::make_shared<RenderTexture>(4, 4);
+    source->CopyLater(read);
+    EXPECT_THAT(colorOf(*read), IsColor(0, 0, 1, 1));
+
+    // Owed when a drawing that shows the source binds it.
+    const auto shown = std::make_shared<RenderTexture>(4, 4);
+    const RenderTexture elsewhere(4, 4);
+    paint(elsewhere, colors::black);
+    paint(*shown, colors::black);
+    source->CopyLater(shown);
+    RenderPass::Blit(source, elsewhere);
+    EXPECT_THAT(colorOf(elsewhere), IsColor(0, 0, 1, 1));
+    EXPECT_THAT(colorOf(*shown), IsColor(0, 0, 1, 1));
+}
+
 TEST_F(PictureTest, AnEyeTextureIsTransparentAndPremultiplied) {
     const OffscreenContext context;
     const auto scene = Build(R"(<Node name="Scene">

@@ -114,6 +114,10 @@ void Graphics::Present() {
     glBlitFramebuffer(0, 0, width, height, 0, height, width, 0, GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
+void Graphics::Flush() {
+    if (drawing) glFlush();
+}
+
 void Graphics::Finish() {
     if (drawing) glFinish();
 }

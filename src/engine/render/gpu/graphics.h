@@ -17,6 +17,8 @@ public:
 
     // Copies the last frame to the window, whose drawable has the size of `Screen`.
     static void Present();
+    // Hands the driver everything asked for so far, without waiting for it to be drawn.
+    static void Flush();
     // Waits until everything asked for so far has been drawn.
     static void Finish();
 

@@ -150,6 +150,7 @@ Bitmap Texture::ReadPixels() const {
 }
 
 unsigned Texture::Bind() const {
+    BeforeUse();
     lastDrawn = Graphics::FrameNumber();
     const bool uploaded = texture.Exists();
     glBindTexture(GL_TEXTURE_2D, texture.Id());

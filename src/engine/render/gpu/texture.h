@@ -74,6 +74,10 @@ public:
     // `since` on has drawn. Answers the bytes of GL storage.
     static std::size_t ReleaseUndrawn(std::uint64_t since);
 
+protected:
+    // Called each time the texture is bound, before it is.
+    virtual void BeforeUse() const {}
+
 private:
     int BytesPerPixel() const { return format == Format::Coverage ? 1 : Bitmap::bytesPerPixel; }
     bool IsBlueFirst() const;
