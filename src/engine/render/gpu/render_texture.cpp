@@ -31,7 +31,8 @@ void RenderTexture::CopyTo(const RenderTexture& destination) const {
     destination.NotePaintedLike(*this);
 }
 
-// The picture that it owes a copy holds it, so it can only owe one.
+// A picture that is owed a copy is held by the one that owes it, so only the one that owes can go first, and
+// it makes the copy before it does.
 RenderTexture::~RenderTexture() {
     if (Graphics::IsOn()) MakeOwedCopy();
     if (owedCopy) owedCopy->owedBy = nullptr;
