@@ -228,10 +228,18 @@ void RenderPass::Clear(const Color& color) {
 
 void RenderPass::FinishClear() {
     if (!owedClear) return;
-    ClearBuffers(target.Framebuffer(), viewport, *owedClear, GL_COLOR_BUFFER_BIT);
+    // A picture that holds nothing but a few areas needs only those cleared to clear.
+    const auto* painted = target.Painted();
+    const bool wholeView = viewport == Whole(target);
+    if (owedClear->a == 0 && painted && wholeView) {
+        for (const PixelArea& part : FewRectanglesAround(*painted, viewport))
+            ClearBuffers(target.Framebuffer(), part, *owedClear, GL_COLOR_BUFFER_BIT);
+    } else {
+        ClearBuffers(target.Framebuffer(), viewport, *owedClear, GL_COLOR_BUFFER_BIT);
+    }
     if (owedClear->a > 0) {
         target.NotePaintedAll();
-    } else if (viewport.min == glm::ivec2(0) && viewport.max == Whole(target).max) {
+    } else if (wholeView) {
         target.NoteCleared();
     }
     owedClear.reset();
@@ -243,6 +251,10 @@ void RenderPass::DrawQuads(std::span<const Vertex> corners, const Material& mate
         Sketch::Note(Step::Quads);
         return Sketch::Note(corners);
     }
+    // What a clear would leave of the view, a picture drawn over all of it would not.
+    if (owedClear && material.blend == Blend::Opaque && !smoothLayer && clip == viewport &&
+        CoversAll(corners.first(4), worldToClip * model))
+        owedClear.reset();
     Prepare(material, model);
     if (coverage) CoverQuads(*coverage, corners, worldToClip * model);
     glBindBuffer(GL_ARRAY_BUFFER, 0);
@@ -363,6 +375,26 @@ void RenderPass::NoteTarget() const {
     Sketch::Note(target.Revision());
     Sketch::Note(viewport);
     Sketch::Note(clip);
+}
+
+// Whether the quad is upright on the target and holds the whole viewport.
+bool RenderPass::CoversAll(std::span<const Vertex> quad, const Mat4& toClip) const {
+    std::array<Vec2, 4> pixels;
+    for (std::size_t corner = 0; corner < quad.size(); ++corner) {
+        const Vec4 point = toClip * Vec4(quad[corner].position, 1);
+        if (point.w <= 0) return false;
+        pixels[corner] = (Vec2(point) / point.w * 0.5f + 0.5f) * Vec2(target.Width(), target.Height());
+    }
+    constexpr float slackPixels = 0.01f;
+    const auto level = [&](std::size_t one, std::size_t other, int axis) {
+        return std::abs(pixels[one][axis] - pixels[other][axis]) <= slackPixels;
+    };
+    const bool upright = (level(0, 1, 0) && level(2, 3, 0) && level(1, 2, 1) && level(3, 0, 1)) ||
+                         (level(0, 1, 1) && level(2, 3, 1) && level(1, 2, 0) && level(3, 0, 0));
+    const Vec2 low = glm::min(glm::min(pixels[0], pixels[1]), glm::min(pixels[2], pixels[3]));
+    const Vec2 high = glm::max(glm::max(pixels[0], pixels[1]), glm::max(pixels[2], pixels[3]));
+    return upright && glm::all(glm::lessThanEqual(low, Vec2(viewport.min))) &&
+           glm::all(glm::greaterThanEqual(high, Vec2(viewport.max)));
 }
 
 bool RenderPass::Sketched(const Material& material, const Mat4& model) const {

@@ -70,6 +70,7 @@ private:
     // step draws nothing.
     void NoteTarget() const;
     bool Sketched(const Material& material, const Mat4& model) const;
+    bool CoversAll(std::span<const Vertex> quad, const Mat4& toClip) const;
     void Prepare(const Material& material, const Mat4& model);
     void SetLight(Shader& shader, const Material& material, const Mat4& model) const;
     void CountTriangles(int count);

@@ -40,6 +40,19 @@ struct CountedPicture : Renderer {
     int drawn = 0;
 };
 
+// An opaque card of the given corners, in the world, drawn flat.
+struct Card : Renderer {
+    Kind GetKind() const override { return Kind::Flat; }
+    void Draw(RenderPass& pass) override {
+        Material material = Material::Flat(picture);
+        material.blend = Blend::Opaque;
+        pass.DrawQuads(corners, material);
+    }
+
+    std::vector<Vertex> corners;
+    std::shared_ptr<Texture> picture = std::make_shared<Texture>(Bitmap{1, 1, {0, 255, 0, 255}});
+};
+
 constexpr int usualSide = 200;
 constexpr int largeSide = 1000;  // a picture of more pixels than models are drawn in at full size
 
@@ -87,28 +100,37 @@ protected:
     }
 
     // The layer that models are drawn into is only cleared where the last frame drew, so a model that
-    // moves away must take all of its colour and depth with it.
+    // moves away must take all of its colour and depth with it, wherever it was.
     void ExpectAModelThatMovesOnToLeaveNothingBehind() {
         const auto scene = Build(R"(<Node name="Scene">
             <Node name="Back"><Camera clear="color" background="#00f" depth="-1" layers="None"/></Node>
             <Node name="Eye"><Camera clear="depth" orthographic="true" orthographicSize="2"/></Node>
             <Node name="Near" position="-1,0,5"><MeshRenderer lit="false"><Quad color="#f00"/></MeshRenderer></Node>
+            <Node name="Aside" position="1.5,-1.5,5"><MeshRenderer lit="false"><Quad color="#f00" size="0.5,0.5"/></MeshRenderer></Node>
             <Node name="Far" position="-1,0,9" active="false"><MeshRenderer lit="false"><Quad color="#0f0" size="0.6,0.6"/></MeshRenderer></Node>
+            <Node name="FarAside" position="1.5,-1.5,9" active="false"><MeshRenderer lit="false"><Quad color="#0f0" size="0.3,0.3"/></MeshRenderer></Node>
             </Node>)");
-        EXPECT_THAT(Shoot().At(At(50), At(100)), IsColor(1, 0, 0, 1));
+        const Bitmap first = Shoot();
+        EXPECT_THAT(first.At(At(50), At(100)), IsColor(1, 0, 0, 1));
+        EXPECT_THAT(first.At(At(175), At(175)), IsColor(1, 0, 0, 1));
 
         scene->At("Near")->SetPosition({1, 1.5f, 5});
+        scene->At("Aside")->SetActive(false);
         const Bitmap moved = Shoot();
         EXPECT_THAT(moved.At(At(50), At(100)), IsColor(0, 0, 1, 1));
+        EXPECT_THAT(moved.At(At(175), At(175)), IsColor(0, 0, 1, 1));
         EXPECT_THAT(moved.At(At(150), At(30)), IsColor(1, 0, 0, 1));
 
-        scene->At("Far")->SetActive(true);  // behind where the near one was, and smaller
+        // Behind where the others were, and smaller.
+        for (const char* name : {"Far", "FarAside"}) scene->At(name)->SetActive(true);
         const Bitmap behind = Shoot();
         EXPECT_THAT(behind.At(At(50), At(100)), IsColor(0, 1, 0, 1));
         EXPECT_THAT(behind.At(At(33), At(100)), IsColor(0, 0, 1, 1));
-        int reddened = 0;  // where the near one was
+        EXPECT_THAT(behind.At(At(175), At(175)), IsColor(0, 1, 0, 1));
+        int reddened = 0;  // where they were: the left half, and the lower right
         for (int y = 0; y < side; ++y) {
-            for (int x = 0; x < side / 2; ++x) reddened += behind.At(x, y).r > 0.01f;
+            for (int x = 0; x < side; ++x)
+                reddened += (x < side / 2 || y > side / 2) && behind.At(x, y).r > 0.01f;
         }
         EXPECT_EQ(reddened, 0);
     }
@@ -180,6 +202,29 @@ TEST_F(PictureTest, AViewThatRepeatsIsCopiedAndShowsEachChangeAtOnce) {
     EXPECT_EQ(video.drawn, 4);
 }
 
+// A clear is left out before a card that covers all of the view, and only then.
+TEST_F(PictureTest, AClearIsLeftOutOnlyUnderACardThatCoversAll) {
+    const OffscreenContext context;
+    const auto scene = Build(R"(<Node name="Scene">
+        <Camera clear="color" background="#00f" orthographic="true" orthographicSize="2"/>
+        </Node>)");
+    auto& card = *scene->Add<Card>();
+    const auto shoot = [&](std::vector<Vec2> corners) {
+        card.corners.clear();
+        for (const Vec2& corner : corners) card.corners.push_back({Vec3(corner, 5), Vec2(0)});
+        card.picture->SetPixels(std::vector<std::uint8_t>{0, 255, 0, 255});  // a new picture each time
+        return Shoot();
+    };
+
+    EXPECT_THAT(shoot({{-2, -2}, {2, -2}, {2, 2}, {-2, 2}}).At(At(5), At(5)), IsColor(0, 1, 0, 1));
+    // Around all of the view, but not over its corners.
+    const Bitmap diamond = shoot({{0, -2}, {2, 0}, {0, 2}, {-2, 0}});
+    EXPECT_THAT(diamond.At(At(100), At(100)), IsColor(0, 1, 0, 1));
+    EXPECT_THAT(diamond.At(At(5), At(5)), IsColor(0, 0, 1, 1));
+    shoot({{-2, -2}, {2, -2}, {2, 2}, {-2, 2}});
+    EXPECT_THAT(shoot({{-1, -2}, {2, -2}, {2, 2}, {-1, 2}}).At(At(5), At(100)), IsColor(0, 0, 1, 1));
+}
+
 // A picture that cameras draw into may be kept blue first, which must not show in the pixels handed to it or
 // read from it.
 TEST_F(PictureTest, ADrawnPictureTakesAndGivesItsPixelsRedFirst) {
@@ -231,15 +276,25 @@ TEST_F(PictureTest, AnEyeTextureIsTransparentAndPremultiplied) {
         <Node name="Glow" position="1,1,5"><MeshRenderer lit="false" blend="additive" color="0,1,0,0.5"><Quad/></MeshRenderer></Node>
         <Node name="Mirrored" position="1,-1,5" scale="-1,1,1"><MeshRenderer lit="false"><Quad color="#00f"/><Quad position="0,0,1"/></MeshRenderer></Node>
         </Node>)");
-    const auto eye = std::make_shared<RenderTexture>(100, 100);
+    const auto eye = std::make_shared<RenderTexture>(400, 400);
     scene->Get<Camera>()->targetTexture = eye;
     EXPECT_THAT(Shoot().At(150, 150), IsColor(0, 0, 0, 1));
 
     const Bitmap picture = eye->ReadPixels();
-    EXPECT_THAT(picture.At(25, 25), IsColor(0.5f, 0, 0, 0.5f));
-    EXPECT_THAT(picture.At(75, 25), IsColor(0, 0.5f, 0, 0));
-    EXPECT_THAT(picture.At(75, 75), IsColor(0, 0, 1, 1));
-    EXPECT_THAT(picture.At(25, 75), IsColor(0, 0, 0, 0));
+    EXPECT_THAT(picture.At(100, 100), IsColor(0.5f, 0, 0, 0.5f));
+    EXPECT_THAT(picture.At(300, 100), IsColor(0, 0.5f, 0, 0));
+    EXPECT_THAT(picture.At(300, 300), IsColor(0, 0, 1, 1));
+    EXPECT_THAT(picture.At(100, 300), IsColor(0, 0, 0, 0));
+
+    // Only what was drawn on is cleared the next time, and that is all that must be.
+    scene->At("Glass")->SetPosition({-1, -1, 5});
+    scene->At("Glow")->SetActive(false);
+    scene->At("Mirrored")->SetActive(false);
+    Shoot();
+    const Bitmap next = eye->ReadPixels();
+    EXPECT_THAT(next.At(100, 300), IsColor(0.5f, 0, 0, 0.5f));
+    for (const auto& [x, y] : {std::pair(100, 100), {300, 100}, {300, 300}, {200, 200}})
+        EXPECT_THAT(next.At(x, y), IsColor(0, 0, 0, 0)) << x << "," << y;
 }
 
 TEST_F(PictureTest, LightFogAndSkyColourAScene) {

@@ -80,32 +80,8 @@ std::vector<PixelArea> Coverage::Reach() const {
     return Rectangles(reached);
 }
 
-// Runs of cells along each row, each joined to the run just above it when the two are as wide.
 std::vector<PixelArea> Coverage::Rectangles(const std::vector<std::uint8_t>& marked) const {
-    std::vector<PixelArea> areas;
-    std::vector<std::size_t> above, here;  // the runs that reach down to the row, and those of the row
-    for (int row = 0; row < size.y; ++row) {
-        const auto begin = marked.begin() + std::ptrdiff_t{row} * size.x;
-        const auto end = begin + size.x;
-        here.clear();
-        for (auto first = std::find(begin, end, 1); first != end;) {
-            const auto beyond = std::find(first, end, 0);
-            const PixelArea run{viewport.min + glm::ivec2(first - begin, row) * cellPixels,
-                                viewport.min + glm::ivec2(beyond - begin, row + 1) * cellPixels};
-            const auto same = std::ranges::find_if(above, [&](std::size_t index) {
-                return areas[index].min.x == run.min.x && areas[index].max.x == run.max.x;
-            });
-            if (same != above.end()) {
-                areas[*same].max.y = run.max.y;
-                here.push_back(*same);
-            } else {
-                here.push_back(areas.size());
-                areas.push_back(run);
-            }
-            first = std::find(beyond, end, 1);
-        }
-        std::swap(above, here);
-    }
+    std::vector<PixelArea> areas = RunsOfCells(marked, size, cellPixels, viewport.min);
     for (PixelArea& area : areas) area = area.Within(viewport);
     return areas;
 }

@@ -112,25 +112,20 @@ void SmoothLayer::Begin(const std::optional<Color>& background) {
     const Color color = background.value_or(colors::clear);
     glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
 
-    // A part is cleared as though it were drawn on, which takes about twice as long for each pixel. Each
-    // part costs the driver memory as well, so it is one box around all that was drawn.
     const PixelArea whole{{0, 0}, size};
-    const auto pixels = [](const PixelArea& area) { return area.Size().x * area.Size().y; };
     filled = color.a > 0;
-    const PixelArea cleared = !filled && drawnOn && pixels(*drawnOn) * 2 <= pixels(whole) ? *drawnOn : whole;
     glEnable(GL_SCISSOR_TEST);
-    glScissor(cleared.min.x, cleared.min.y, cleared.Size().x, cleared.Size().y);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    for (const PixelArea& part :
+         !filled && drawnOn ? FewRectanglesAround(*drawnOn, whole) : std::vector<PixelArea>{whole}) {
+        glScissor(part.min.x, part.min.y, part.Size().x, part.Size().y);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
 }
 
 void SmoothLayer::End(std::span<const PixelArea> areas) {
     if (filled) return drawnOn.reset();
-    PixelArea box;
-    for (const PixelArea& area : areas) {
-        const PixelArea own = ToLayer(area);
-        box = box.IsEmpty() ? own : PixelArea{glm::min(box.min, own.min), glm::max(box.max, own.max)};
-    }
-    drawnOn = box;
+    drawnOn.emplace();
+    for (const PixelArea& area : areas) drawnOn->push_back(ToLayer(area));
 }
 
 Material SmoothLayer::Resolve() {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "engine/render/gpu/pixel_area.h"
 #include "engine/render/gpu/render_texture.h"
@@ -37,7 +38,7 @@ public:
     unsigned Framebuffer();
     // Makes the layer the target of drawing, all in `background` or else clear, and clears its depth.
     // Clearing costs a software driver about as much as a frame's models, so the layer is kept clear
-    // where nothing was drawn, and only what was drawn on last time is cleared.
+    // where nothing was drawn, and only a few rectangles around what was drawn on last time are cleared.
     void Begin(const std::optional<Color>& background);
     // Tells what has been drawn on since `Begin`, in the target's pixels.
     void End(std::span<const PixelArea> drawnOn);
@@ -61,8 +62,8 @@ private:
     GpuObject readableColor{GpuObject::Kind::Texture};
     GpuObject color{GpuObject::Kind::Renderbuffer};
     std::uint64_t lastUsed = 0;  // the number of the frame
-    // A box around what was drawn on since the layer was last clear, in its own pixels; nothing is all of it.
-    std::optional<PixelArea> drawnOn;
+    // What was drawn on since the layer was last clear, in its own pixels; nothing is all of it.
+    std::optional<std::vector<PixelArea>> drawnOn;
     bool filled = false;  // by `Begin`, with a colour that is not clear
 };
 
