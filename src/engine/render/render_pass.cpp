@@ -383,7 +383,7 @@ bool RenderPass::CoversAll(std::span<const Vertex> quad, const Mat4& toClip) con
     for (std::size_t corner = 0; corner < quad.size(); ++corner) {
         const Vec4 point = toClip * Vec4(quad[corner].position, 1);
         if (point.w <= 0) return false;
-        pixels[corner] = (Vec2(point) / point.w * 0.5f + 0.5f) * Vec2(target.Width(), target.Height());
+        pixels[corner] = Vec2(viewport.min) + (Vec2(point) / point.w * 0.5f + 0.5f) * Vec2(viewport.Size());
     }
     constexpr float slackPixels = 0.01f;
     const auto level = [&](std::size_t one, std::size_t other, int axis) {

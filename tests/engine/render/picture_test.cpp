@@ -223,6 +223,11 @@ TEST_F(PictureTest, AClearIsLeftOutOnlyUnderACardThatCoversAll) {
     EXPECT_THAT(diamond.At(At(5), At(5)), IsColor(0, 0, 1, 1));
     shoot({{-2, -2}, {2, -2}, {2, 2}, {-2, 2}});
     EXPECT_THAT(shoot({{-1, -2}, {2, -2}, {2, 2}, {-1, 2}}).At(At(5), At(100)), IsColor(0, 0, 1, 1));
+
+    // Of a view over the right half, a card over the right half of that.
+    scene->Get<Camera>()->viewport = {{0.5f, 0}, {0.5f, 1}};
+    shoot({{-9, -9}, {9, -9}, {9, 9}, {-9, 9}});
+    EXPECT_THAT(shoot({{0, -9}, {9, -9}, {9, 9}, {0, 9}}).At(At(120), At(100)), IsColor(0, 0, 1, 1));
 }
 
 // A picture that cameras draw into may be kept blue first, which must not show in the pixels handed to it or

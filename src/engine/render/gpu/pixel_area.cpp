@@ -7,8 +7,10 @@
 namespace engine {
 namespace {
 
-constexpr int blockPixels = 32;
+constexpr int smallestBlockPixels = 32;
 constexpr std::size_t mostRectangles = 8;
+// Joining looks at every pair, so more runs than this are first taken in larger blocks.
+constexpr std::size_t mostRuns = 32;
 // Clearing a part costs a little more for each pixel than clearing the whole.
 constexpr double largestShareInParts = 0.75;
 
@@ -30,6 +32,22 @@ void Join(std::vector<PixelArea>& rectangles) {
         rectangles[best.first] = rectangles[best.first].Around(rectangles[best.second]);
         rectangles.erase(rectangles.begin() + static_cast<std::ptrdiff_t>(best.second));
     }
+}
+
+// The runs of the blocks that `areas` touch.
+std::vector<PixelArea> BlocksAround(std::span<const PixelArea> areas, const PixelArea& whole,
+                                    int blockPixels) {
+    const glm::ivec2 blocks = (whole.Size() + blockPixels - 1) / blockPixels;
+    std::vector<std::uint8_t> marked(static_cast<std::size_t>(blocks.x) * static_cast<std::size_t>(blocks.y));
+    for (const PixelArea& area : areas) {
+        const PixelArea inside = area.Within(whole);
+        if (inside.IsEmpty()) continue;
+        const glm::ivec2 first = (inside.min - whole.min) / blockPixels;
+        const glm::ivec2 last = (inside.max - whole.min - 1) / blockPixels;
+        for (int row = first.y; row <= last.y; ++row)
+            std::fill_n(marked.begin() + std::ptrdiff_t{row} * blocks.x + first.x, last.x - first.x + 1, 1);
+    }
+    return RunsOfCells(marked, blocks, blockPixels, whole.min);
 }
 
 }  // namespace
@@ -64,18 +82,11 @@ std::vector<PixelArea> RunsOfCells(std::span<const std::uint8_t> marked, glm::iv
 }
 
 std::vector<PixelArea> FewRectanglesAround(std::span<const PixelArea> areas, const PixelArea& whole) {
-    const glm::ivec2 blocks = (whole.Size() + blockPixels - 1) / blockPixels;
-    std::vector<std::uint8_t> marked(static_cast<std::size_t>(blocks.x) * static_cast<std::size_t>(blocks.y));
-    for (const PixelArea& area : areas) {
-        const PixelArea inside = area.Within(whole);
-        if (inside.IsEmpty()) continue;
-        const glm::ivec2 first = (inside.min - whole.min) / blockPixels;
-        const glm::ivec2 last = (inside.max - whole.min - 1) / blockPixels;
-        for (int row = first.y; row <= last.y; ++row)
-            std::fill_n(marked.begin() + std::ptrdiff_t{row} * blocks.x + first.x, last.x - first.x + 1, 1);
+    std::vector<PixelArea> rectangles;
+    for (int blockPixels = smallestBlockPixels;; blockPixels *= 2) {
+        rectangles = BlocksAround(areas, whole, blockPixels);
+        if (rectangles.size() <= mostRuns) break;
     }
-
-    std::vector<PixelArea> rectangles = RunsOfCells(marked, blocks, blockPixels, whole.min);
     Join(rectangles);
     for (PixelArea& rectangle : rectangles) rectangle = rectangle.Within(whole);
     const std::int64_t inParts =
