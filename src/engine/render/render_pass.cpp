@@ -231,12 +231,10 @@ void RenderPass::FinishClear() {
     // A picture that holds nothing but a few areas needs only those cleared to clear.
     const auto* painted = target.Painted();
     const bool wholeView = viewport == Whole(target);
-    if (owedClear->a == 0 && painted && wholeView) {
-        for (const PixelArea& part : FewRectanglesAround(*painted, viewport))
-            ClearBuffers(target.Framebuffer(), part, *owedClear, GL_COLOR_BUFFER_BIT);
-    } else {
-        ClearBuffers(target.Framebuffer(), viewport, *owedClear, GL_COLOR_BUFFER_BIT);
-    }
+    for (const PixelArea& part : owedClear->a == 0 && painted && wholeView
+                                     ? FewRectanglesAround(*painted, viewport)
+                                     : std::vector<PixelArea>{viewport})
+        ClearBuffers(target.Framebuffer(), part, *owedClear, GL_COLOR_BUFFER_BIT);
     if (owedClear->a > 0) {
         target.NotePaintedAll();
     } else if (wholeView) {
