@@ -99,6 +99,26 @@ class BakeSpritesTest(unittest.TestCase):
         self.bake(block("a"))
         self.assertEqual(self.colours_in_and_around("a"), {(0, 255, 0)})
 
+    def test_a_white_picture_that_fades_evenly_is_told_by_the_opacity_at_its_corners(self):
+        def fade(name, colour, end):
+            return (f'<linearGradient id="{name}" {end}><stop stop-color="{colour}"/>'
+                    f'<stop offset="1" stop-color="{colour}" stop-opacity="0"/></linearGradient>')
+        down = 'x2="0" y2="1"'
+        self.write("source/Art/shared.svg", f'<svg><defs>{fade("fade-down", "#fff", down)}'
+                   f'{fade("fade-right", "#fff", "")}{fade("fade-red", "#f00", down)}</defs></svg>')
+        self.bake('<svg id="down" width="4" height="64"><rect width="4" height="64" fill="url(#fade-down)"/></svg>',
+                  '<svg id="right" width="64" height="4"><rect width="64" height="4" fill="url(#fade-right)"/></svg>',
+                  '<svg id="even" width="6" height="6"><rect width="6" height="6" fill="#fff" opacity=".5"/></svg>',
+                  '<svg id="red" width="4" height="64"><rect width="4" height="64" fill="url(#fade-red)"/></svg>',
+                  '<svg id="dot" width="16" height="16"><circle cx="8" cy="8" r="6" fill="#fff"/></svg>')
+        sprites = self.baked()
+        for name, corners in [("down", [0, 0, 1, 1]), ("right", [1, 0, 0, 1]), ("even", [0.5] * 4)]:
+            with self.subTest(name):
+                for found, expected in zip(sprites[name]["fade"], corners, strict=True):
+                    self.assertAlmostEqual(found, expected, delta=0.01)
+        self.assertNotIn("fade", sprites["red"])
+        self.assertNotIn("fade", sprites["dot"])
+
     def test_mistakes_fail_the_build_and_are_named(self):
         for drawing, message in [
             ("<svg>", "sheet.svg: no element found: line 1"),

@@ -13,6 +13,7 @@ from collections import Counter
 from pathlib import Path
 
 from sprites.drawings import ArtError, Library, parse, read_sprites
+from sprites.fades import even_fade
 from sprites.packing import pack
 from sprites.rendering import Renderer
 
@@ -27,9 +28,12 @@ def write_atlas(sprites, renderer, target):
     for number, page in enumerate(pack(sprites)):
         index["pages"].append(f"page{number}.png")
         renderer.draw_page(page, target / index["pages"][-1])
-        index["sprites"] += [{"name": sprite.name, "page": number, "x": x, "y": y, "width": sprite.width,
-                              "height": sprite.height, "scale": sprite.scale, "slice": sprite.slice}
-                             for sprite, x, y in page.places]
+        for sprite, x, y in page.places:
+            entry = {"name": sprite.name, "page": number, "x": x, "y": y, "width": sprite.width,
+                     "height": sprite.height, "scale": sprite.scale, "slice": sprite.slice}
+            if fade := even_fade(renderer.picture(sprite)):
+                entry["fade"] = fade
+            index["sprites"].append(entry)
     (target / "atlas.json").write_text(json.dumps(index), encoding="utf-8")
 
 

@@ -79,6 +79,38 @@ TEST_F(UiDrawingTest, FillsShowTheirShare) {
                   {{-5, 40}, black}});
 }
 
+// A sprite that only fades is drawn as a colour that fades, without its texture, and looks the same.
+TEST_F(UiDrawingTest, AFadingSpriteDrawnWithoutItsTextureLooksAsItsTextureWould) {
+    const auto fade = Sprite::Find("Common/gradient_down");
+    ASSERT_TRUE(fade && fade->fade);
+    auto read = std::make_shared<Sprite>(*fade);
+    read->fade.reset();
+    Show(
+        R"(<Node name="Plain"><Rect at="-150,0" size="100,256"/><Image sprite="Common/gradient_down" color="#f80"/></Node>
+            <Node name="Read"><Rect at="-50,0" size="100,256"/><Image color="#f80"/></Node>
+            <Node name="PlainHalf"><Rect at="50,0" size="100,256"/>
+                <Image sprite="Common/gradient_down" color="#fff" fill="down" amount="0.5"/></Node>
+            <Node name="ReadHalf"><Rect at="150,0" size="100,256"/><Image color="#fff" fill="down" amount="0.5"/></Node>)");
+    At<Image>("Read").SetSprite(read);
+    At<Image>("ReadHalf").SetSprite(read);
+    RunFrames();
+
+    const Bitmap picture = Screen::Capture();
+    float brightest = 0;
+    for (float y = -126; y <= 126; y += 4) {
+        for (const auto& [plain, textured] : {std::pair(-150, -50), std::pair(50, 150)}) {
+            const Vec3 drawn = ColorAt(picture, {plain, y});
+            EXPECT_THAT(drawn, IsNear(ColorAt(picture, {textured, y}), 2.5f / 255))
+                << "at " << plain << ", " << y;
+            brightest = std::max(brightest, drawn.r);
+        }
+    }
+    EXPECT_GT(brightest, 0.95f);
+    EXPECT_THAT(ColorAt(picture, {-150, 120}), IsNear(Vec3(1, 136 / 255.0f, 0) * 0.97f, 0.02f));
+    EXPECT_THAT(ColorAt(picture, {-150, -120}), IsNear(black, 0.04f));
+    EXPECT_THAT(ColorAt(picture, {50, -20}), IsNear(black, 0.01f));
+}
+
 TEST_F(UiDrawingTest, GroupsFadeAndATransparentTextureShowsWhatIsBehind) {
     const auto texture = std::make_shared<RenderTexture>(100, 100);
     const Ref<Node> inner = Build(R"(<Node name="Inner"><Camera clear="color" background="clear"/>

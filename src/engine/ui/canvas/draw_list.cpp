@@ -102,8 +102,9 @@ void DrawList::Add(const Patch& patch, const Placement& toPixels, const Color& c
     Batch& batch = BatchFor({patch.texture, shaped ? shaped->sprite->texture : nullptr, blend}, bounds);
     const PackedColor packed(color);
     const auto addQuad = [&](const Quad& quad) {
-        for (const auto& [position, uv] : quad) {
-            Vertex& vertex = batch.vertices.emplace_back(Vec3(position, 0), uv, packed);
+        for (const auto& [position, uv, opacity] : quad) {
+            const PackedColor shade = opacity == 1 ? packed : PackedColor(color.WithAlpha(color.a * opacity));
+            Vertex& vertex = batch.vertices.emplace_back(Vec3(position, 0), uv, shade);
             if (!shaped) continue;
             vertex.uv2 = shaped->sprite->uvs.At(shaped->area.FractionOf(shaped->fromPixels.Apply(position)));
         }

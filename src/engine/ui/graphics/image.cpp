@@ -75,9 +75,15 @@ void Image::Prepare(View& view) {
 
 Shape Image::MakeShape(const Area& area) {
     if (area.IsEmpty() || amount <= 0) return {};
-    Patch patch{.texture = sprite ? sprite->texture : nullptr, .opaque = opaque || !sprite};
+    const bool faded = sprite && sprite->fade && !sprite->IsSliced();
+    Patch patch{.texture = sprite && !faded ? sprite->texture : nullptr, .opaque = opaque || !sprite};
     if (!sprite) {
         patch.AddRectangle(area, {});
+    } else if (faded) {
+        const Area fitted = Fitted(area);
+        patch.AddRectangle(fitted, {});
+        for (Corner& corner : patch.quads.back())
+            corner.opacity = sprite->OpacityAt(fitted.FractionOf(corner.position));
     } else if (sprite->IsSliced()) {
         AddSlices(patch, area);
     } else {

@@ -22,7 +22,8 @@ public:
             if (fromDepth >= 0) kept.push_back(from);
             if ((fromDepth >= 0) == (toDepth >= 0)) continue;
             const float share = fromDepth / (fromDepth - toDepth);
-            kept.push_back({glm::mix(from.position, to.position, share), glm::mix(from.uv, to.uv, share)});
+            kept.push_back({glm::mix(from.position, to.position, share), glm::mix(from.uv, to.uv, share),
+                            glm::mix(from.opacity, to.opacity, share)});
         }
         corners.swap(kept);
     }

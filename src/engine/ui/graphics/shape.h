@@ -16,6 +16,7 @@ class Texture;
 struct Corner {
     Vec2 position{0};
     Vec2 uv{0};
+    float opacity = 1;  // multiplies the colour's
 };
 
 // Corners in order round the edge. A triangle repeats its last one.

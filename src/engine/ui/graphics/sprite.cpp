@@ -25,6 +25,7 @@ std::shared_ptr<Sprite> ReadEntry(const nlohmann::json& entry, std::shared_ptr<T
     sprite->uvs = {(topLeft + Vec2(0, pixels.y)) / pageSize, (topLeft + Vec2(pixels.x, 0)) / pageSize};
     sprite->size = pixels / entry.at("scale").get<float>();
     sprite->slice = {slice[0], slice[1], slice[2], slice[3]};
+    if (entry.contains("fade")) sprite->fade = entry.at("fade").get<std::array<float, 4>>();
     return sprite;
 }
 
@@ -51,6 +52,12 @@ const Sprites& Sprite::LoadAll(std::string_view folder) {
     auto atlas = atlases.find(folder);
     if (atlas == atlases.end()) atlas = atlases.emplace(folder, ReadAtlas(folder)).first;
     return atlas->second;
+}
+
+float Sprite::OpacityAt(Vec2 fraction) const {
+    const auto& [bottomLeft, bottomRight, topRight, topLeft] = fade.value();
+    const float bottom = glm::mix(bottomLeft, bottomRight, fraction.x);
+    return glm::mix(bottom, glm::mix(topLeft, topRight, fraction.x), fraction.y);
 }
 
 std::shared_ptr<Sprite> Sprite::Find(std::string_view path) {

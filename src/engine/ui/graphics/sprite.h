@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,6 +31,13 @@ public:
     Area uvs;      // `min` is the picture's bottom left corner
     Vec2 size{0};  // in design units
     Insets slice;  // the border that keeps its size when the sprite is stretched, in design units
+    // Of a sprite that is white throughout and whose opacity changes evenly across it: the opacity at its
+    // bottom left, bottom right, top right and top left corners. Such a sprite is drawn without its
+    // texture, which a software driver takes several times as long to read as to blend a colour.
+    std::optional<std::array<float, 4>> fade;
+
+    // Of a fade, the opacity at a point given as a fraction of the sprite's width and height.
+    float OpacityAt(Vec2 fraction) const;
 };
 
 }  // namespace engine

@@ -64,7 +64,7 @@ void Text3D::Draw(RenderPass& pass) {
         vertices.clear();
         const PackedColor tint = patch.color ? patch.color->WithAlpha(patch.color->a * color.a) : color;
         for (const Quad& quad : patch.quads) {
-            for (const auto& [position, uv] : quad) vertices.push_back({Vec3(position, 0), uv, tint});
+            for (const Corner& corner : quad) vertices.push_back({Vec3(corner.position, 0), corner.uv, tint});
         }
         pass.DrawQuads(vertices, Material::Flat(patch.texture), GetNode().WorldMatrix());
     }
