@@ -97,14 +97,6 @@ void Confine(const PixelArea& area) {
     glScissor(area.min.x, area.min.y, area.Size().x, area.Size().y);
 }
 
-void ClearBuffers(unsigned framebuffer, const PixelArea& area, const Color& color, GLbitfield buffers) {
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
-    Confine(area);
-    glDepthMask(GL_TRUE);
-    glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
-    glClear(buffers);
-}
-
 void Switch(GLenum feature, bool on) {
     on ? glEnable(feature) : glDisable(feature);
 }
@@ -231,10 +223,10 @@ void RenderPass::FinishClear() {
     // A picture that holds nothing but a few areas needs only those cleared to clear.
     const auto* painted = target.Painted();
     const bool wholeView = viewport == Whole(target);
-    for (const PixelArea& part : owedClear->a == 0 && painted && wholeView
-                                     ? FewRectanglesAround(*painted, viewport)
-                                     : std::vector<PixelArea>{viewport})
-        ClearBuffers(target.Framebuffer(), part, *owedClear, GL_COLOR_BUFFER_BIT);
+    Graphics::Clear(target.Framebuffer(),
+                    owedClear->a == 0 && painted && wholeView ? FewRectanglesAround(*painted, viewport)
+                                                              : std::vector<PixelArea>{viewport},
+                    *owedClear, GL_COLOR_BUFFER_BIT);
     if (owedClear->a > 0) {
         target.NotePaintedAll();
     } else if (wholeView) {

@@ -122,6 +122,18 @@ void Graphics::Finish() {
     if (drawing) glFinish();
 }
 
+void Graphics::Clear(unsigned framebuffer, std::span<const PixelArea> parts, const Color& color,
+                     unsigned buffers) {
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
+    glDepthMask(GL_TRUE);
+    glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
+    glEnable(GL_SCISSOR_TEST);
+    for (const PixelArea& part : parts) {
+        glScissor(part.min.x, part.min.y, part.Size().x, part.Size().y);
+        glClear(buffers);
+    }
+}
+
 void Graphics::CountFrame() {
     ++frameNumber;
 }

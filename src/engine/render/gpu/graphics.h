@@ -1,6 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
+
+#include "engine/math/color.h"
+#include "engine/render/gpu/pixel_area.h"
 
 namespace engine {
 
@@ -21,6 +25,10 @@ public:
     static void Flush();
     // Waits until everything asked for so far has been drawn.
     static void Finish();
+    // Clears `parts` of what `framebuffer` draws into, the colour to `color` and whatever else `buffers`
+    // names. The framebuffer is left bound for drawing.
+    static void Clear(unsigned framebuffer, std::span<const PixelArea> parts, const Color& color,
+                      unsigned buffers);
 
     // Numbers the frames, so that what the last one drew can be told from the rest.
     static void CountFrame();

@@ -107,19 +107,12 @@ unsigned SmoothLayer::Framebuffer() {
 }
 
 void SmoothLayer::Begin(const std::optional<Color>& background) {
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, Framebuffer());
-    glDepthMask(GL_TRUE);
     const Color color = background.value_or(colors::clear);
-    glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
-
     const PixelArea whole{{0, 0}, size};
     filled = color.a > 0;
-    glEnable(GL_SCISSOR_TEST);
-    for (const PixelArea& part :
-         !filled && drawnOn ? FewRectanglesAround(*drawnOn, whole) : std::vector<PixelArea>{whole}) {
-        glScissor(part.min.x, part.min.y, part.Size().x, part.Size().y);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    }
+    Graphics::Clear(Framebuffer(),
+                    !filled && drawnOn ? FewRectanglesAround(*drawnOn, whole) : std::vector<PixelArea>{whole},
+                    color, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
 void SmoothLayer::End(std::span<const PixelArea> areas) {
