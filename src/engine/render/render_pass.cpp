@@ -190,8 +190,8 @@ void RenderPass::Blit(std::shared_ptr<Texture> source, const RenderTexture& dest
     RenderPass(destination).DrawQuads(quad, material);
 }
 
-void RenderPass::Copy(const RenderTexture& source, const RenderTexture& destination) {
-    if (Graphics::IsOn() && !Sketch::IsTaking()) source.CopyTo(destination);
+void RenderPass::Copy(const RenderTexture& source, std::shared_ptr<const RenderTexture> destination) {
+    if (Graphics::IsOn() && !Sketch::IsTaking()) source.CopyLater(std::move(destination));
 }
 
 void RenderPass::Rehearse(const std::function<void(RenderPass&)>& drawModels) {

@@ -36,8 +36,9 @@ public:
                      Material material = Material::Effect("Copy"));
 
     // Copies the pixels of `source` into `destination`, of the same size, as they are: the driver copies
-    // memory instead of drawing.
-    static void Copy(const RenderTexture& source, const RenderTexture& destination);
+    // memory instead of drawing. The copy is made when either is next drawn into, read or shown, so that
+    // what is drawn elsewhere first goes to the driver's threads while it is made.
+    static void Copy(const RenderTexture& source, std::shared_ptr<const RenderTexture> destination);
 
     // Lets `drawModels` draw into a few pixels that nobody sees.
     static void Rehearse(const std::function<void(RenderPass&)>& drawModels);

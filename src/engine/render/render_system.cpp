@@ -196,7 +196,7 @@ bool RenderSystem::ShowKept(const View& view) {
     if (*view.digest == entry.lastDigest) entry.repeatedIn = Graphics::FrameNumber();
     entry.lastDigest = *view.digest;
     if (!entry.picture || entry.digest != *view.digest) return false;
-    RenderPass::Copy(*entry.picture, *view.camera->Target());
+    RenderPass::Copy(*entry.picture, view.camera->Target());
     return true;
 }
 

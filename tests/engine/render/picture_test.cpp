@@ -258,8 +258,12 @@ TEST_F(PictureTest, ACopyMadeLaterHoldsThePictureAsItWasWhenAskedFor) {
     paint(*source, Color{0, 0, 1, 1});
     EXPECT_THAT(colorOf(*redrawn), IsColor(1, 0, 0, 1));
 
+    // A picture owed a copy already tells where it holds anything as the source does, for a clear of it
+    // must take in all that the copy will bring.
     const auto read = std::make_shared<RenderTexture>(4, 4);
+    read->NoteCleared();
     source->CopyLater(read);
+    EXPECT_EQ(read->Painted(), nullptr);
     EXPECT_THAT(colorOf(*read), IsColor(0, 0, 1, 1));
 
     // Owed when a drawing that shows the source binds it.

@@ -42,6 +42,7 @@ void RenderTexture::CopyLater(std::shared_ptr<const RenderTexture> destination) 
     MakeOwedCopy();
     destination->MakeOwedCopy();
     destination->owedBy = this;
+    destination->NotePaintedLike(*this);  // nothing is drawn into either before the copy is made
     owedCopy = std::move(destination);
 }
 
