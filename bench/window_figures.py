@@ -5,11 +5,13 @@ as cores kept busy.
 
 With --flights it flies instead the first stage of a race, a gift hunt and a fight in a window of the size
 given, with the renderer held to eight threads, and tells for each the frames a second that the driver counted,
-the processor time the program took, in cores, and the most memory it held.
+the processor time the program took, in cores, and the most memory it held. With --course it flies only race 1,
+and tells the frames a second of each half second of its first six, while its course is in view and after.
 
 Usage: window_figures.py PROGRAM [STARTS]
        window_figures.py --cores PROGRAM [SECONDS]
        window_figures.py PROGRAM --flights [WxH] [DISPLAY]
+       window_figures.py PROGRAM --course [WxH] [DISPLAY]
 The display is a free one, unless NORVANE_DISPLAY names one, such as ":25".
 """
 
@@ -29,6 +31,7 @@ from window_test import DESIGN_SIZE, Desktop, pass_screen, play, wait_until  # n
 STILL_SECONDS = 1.5  # a menu that has not changed for this long has finished sliding in
 SETTLE_SECONDS = 3  # of a flight before it is measured, while its first pictures are made
 MEASURED_SECONDS = 12
+COURSE_SECONDS = 6  # from the start of race 1, whose course is in view for about the first three and a half
 RENDER_THREADS = "8"
 FLIGHTS = [("race", 180), ("gift hunt", 440), ("fight", 696)]  # and the x of the main menu's card
 
@@ -105,33 +108,74 @@ def processor_seconds(pid):
     return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")  # user and system
 
 
+def start_flight(desktop, program, data, size, card_x, counts, period=None):
+    """The first stage behind the main menu's card at `card_x`, flown straight ahead from its start, with the
+    driver counting the frames of each `period` seconds, or of its own period, into the folder `counts`."""
+    environment = dict(desktop.environment, LP_NUM_THREADS=RENDER_THREADS, GALLIUM_HUD="fps",
+                       GALLIUM_HUD_VISIBLE="false", GALLIUM_HUD_DUMP_DIR=counts)
+    if period:
+        environment["GALLIUM_HUD_PERIOD"] = str(period)
+    game = subprocess.Popen([program, "--data-dir", data, "--size", f"{size[0]}x{size[1]}"], env=environment,
+                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    try:
+        shows, click = desktop.shows, desktop.click
+        pass_screen("the language panel", lambda: shows("blue", 480, 478),
+                    lambda: (click(700, 320), click(480, 478)))
+        pass_screen("the main menu", lambda: shows("blue", 880, 200), lambda: click(card_x, 330))
+        pass_screen("the stage card", lambda: shows("amber", 780, 545), lambda: click(780, 545))
+        pass_screen("the ready panel", lambda: shows("blue", 530, 330), lambda: click(568, 340))
+        desktop.send("keydown", "Up")
+    except BaseException:
+        game.kill()
+        game.wait()
+        raise
+    return game
+
+
+def counted_rates(counts):
+    return [float(rate) for rate in (Path(counts) / "fps").read_text().split()]
+
+
 def flight_figures(desktop, program, size, card_x):
     """Frames a second, cores and MiB at most, in the first stage behind the main menu's card at `card_x`."""
     with tempfile.TemporaryDirectory() as data, tempfile.TemporaryDirectory() as counts:
-        environment = dict(desktop.environment, LP_NUM_THREADS=RENDER_THREADS, GALLIUM_HUD="fps",
-                           GALLIUM_HUD_VISIBLE="false", GALLIUM_HUD_DUMP_DIR=counts)
-        game = subprocess.Popen([program, "--data-dir", data, "--size", f"{size[0]}x{size[1]}"], env=environment,
-                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        game = start_flight(desktop, program, data, size, card_x, counts)
         try:
-            shows, click = desktop.shows, desktop.click
-            pass_screen("the language panel", lambda: shows("blue", 480, 478),
-                        lambda: (click(700, 320), click(480, 478)))
-            pass_screen("the main menu", lambda: shows("blue", 880, 200), lambda: click(card_x, 330))
-            pass_screen("the stage card", lambda: shows("amber", 780, 545), lambda: click(780, 545))
-            pass_screen("the ready panel", lambda: shows("blue", 530, 330), lambda: click(568, 340))
-            desktop.send("keydown", "Up")
             time.sleep(SETTLE_SECONDS)
-            counted = (Path(counts) / "fps").read_text().split()
+            counted = len(counted_rates(counts))
             started, cpu = time.monotonic(), processor_seconds(game.pid)
             time.sleep(MEASURED_SECONDS)
             cores = (processor_seconds(game.pid) - cpu) / (time.monotonic() - started)
-            rates = [float(rate) for rate in (Path(counts) / "fps").read_text().split()[len(counted):]]
+            rates = counted_rates(counts)[counted:]
             desktop.send("keyup", "Up")
             peak = int(Path(f"/proc/{game.pid}/status").read_text().split("VmHWM:")[1].split()[0]) / 1024
             return statistics.median(rates), cores, peak
         finally:
             game.kill()
             game.wait()
+
+
+def course_rates(program, size, display):
+    """Race 1 from its start: the frames a second that the driver counted in each half second of the first six,
+    while the course is in view and after."""
+    with tempfile.TemporaryDirectory() as folder, tempfile.TemporaryDirectory() as data, \
+            tempfile.TemporaryDirectory() as counts:
+        desktop = Desktop(folder, size, display)
+        try:
+            game = start_flight(desktop, program, data, size, FLIGHTS[0][1], counts, 0.5)
+            try:
+                counted = len(counted_rates(counts))
+                time.sleep(COURSE_SECONDS)
+                rates = counted_rates(counts)[counted:counted + int(COURSE_SECONDS * 2)]
+                desktop.send("keyup", "Up")
+            finally:
+                game.kill()
+                game.wait()
+            print(f"race 1 at {size[0]} x {size[1]}, each half second: " + " ".join(f"{rate:.0f}" for rate in rates),
+                  flush=True)
+        finally:
+            desktop.server.terminate()
+            desktop.server.wait()
 
 
 def measure_flights(program, size, display):
@@ -178,10 +222,11 @@ def cores(desktop, program, seconds):
 
 
 def main():
-    if "--flights" in sys.argv:
-        words = [word for word in sys.argv[1:] if word != "--flights"]
-        size = tuple(map(int, words[1].split("x"))) if len(words) > 1 else DESIGN_SIZE
-        return measure_flights(words[0], size, words[2] if len(words) > 2 else os.environ.get("NORVANE_DISPLAY"))
+    for mode, measure in [("--course", course_rates), ("--flights", measure_flights)]:
+        if mode in sys.argv:
+            words = [word for word in sys.argv[1:] if word != mode]
+            size = tuple(map(int, words[1].split("x"))) if len(words) > 1 else DESIGN_SIZE
+            return measure(words[0], size, words[2] if len(words) > 2 else os.environ.get("NORVANE_DISPLAY"))
     if sys.argv[1] == "--cores":
         with tempfile.TemporaryDirectory() as folder:
             desktop = Desktop(folder, display=os.environ.get("NORVANE_DISPLAY"))
