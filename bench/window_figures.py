@@ -159,36 +159,26 @@ def course_rates(program, size, display):
     """Race 1 from its start: the frames a second that the driver counted in each half second of the first six,
     while the course is in view and after."""
     with tempfile.TemporaryDirectory() as folder, tempfile.TemporaryDirectory() as data, \
-            tempfile.TemporaryDirectory() as counts:
-        desktop = Desktop(folder, size, display)
+            tempfile.TemporaryDirectory() as counts, Desktop(folder, size, display) as desktop:
+        game = start_flight(desktop, program, data, size, FLIGHTS[0][1], counts, 0.5)
         try:
-            game = start_flight(desktop, program, data, size, FLIGHTS[0][1], counts, 0.5)
-            try:
-                counted = len(counted_rates(counts))
-                time.sleep(COURSE_SECONDS)
-                rates = counted_rates(counts)[counted:counted + int(COURSE_SECONDS * 2)]
-                desktop.send("keyup", "Up")
-            finally:
-                game.kill()
-                game.wait()
-            print(f"race 1 at {size[0]} x {size[1]}, each half second: " + " ".join(f"{rate:.0f}" for rate in rates),
-                  flush=True)
+            counted = len(counted_rates(counts))
+            time.sleep(COURSE_SECONDS)
+            rates = counted_rates(counts)[counted:counted + int(COURSE_SECONDS * 2)]
+            desktop.send("keyup", "Up")
         finally:
-            desktop.server.terminate()
-            desktop.server.wait()
+            game.kill()
+            game.wait()
+        print(f"race 1 at {size[0]} x {size[1]}, each half second: " + " ".join(f"{rate:.0f}" for rate in rates),
+              flush=True)
 
 
 def measure_flights(program, size, display):
-    with tempfile.TemporaryDirectory() as folder:
-        desktop = Desktop(folder, size, display)
-        try:
-            for name, card_x in FLIGHTS:
-                rate, cores, peak = flight_figures(desktop, program, size, card_x)
-                print(f"{name} at {size[0]} x {size[1]}: {rate:.1f} frames/s, {cores:.2f} cores, {peak:.0f} MiB",
-                      flush=True)
-        finally:
-            desktop.server.terminate()
-            desktop.server.wait()
+    with tempfile.TemporaryDirectory() as folder, Desktop(folder, size, display) as desktop:
+        for name, card_x in FLIGHTS:
+            rate, cores, peak = flight_figures(desktop, program, size, card_x)
+            print(f"{name} at {size[0]} x {size[1]}: {rate:.1f} frames/s, {cores:.2f} cores, {peak:.0f} MiB",
+                  flush=True)
 
 
 def busy_cores(game, seconds):
@@ -228,29 +218,21 @@ def main():
             size = tuple(map(int, words[1].split("x"))) if len(words) > 1 else DESIGN_SIZE
             return measure(words[0], size, words[2] if len(words) > 2 else os.environ.get("NORVANE_DISPLAY"))
     if sys.argv[1] == "--cores":
-        with tempfile.TemporaryDirectory() as folder:
-            desktop = Desktop(folder, display=os.environ.get("NORVANE_DISPLAY"))
-            try:
-                cores(desktop, sys.argv[2], float(sys.argv[3]) if len(sys.argv) > 3 else 10)
-            finally:
-                desktop.server.terminate()
-                desktop.server.wait()
+        with tempfile.TemporaryDirectory() as folder, \
+                Desktop(folder, display=os.environ.get("NORVANE_DISPLAY")) as desktop:
+            cores(desktop, sys.argv[2], float(sys.argv[3]) if len(sys.argv) > 3 else 10)
         return
     program, starts = sys.argv[1], int(sys.argv[2]) if len(sys.argv) > 2 else 5
-    with tempfile.TemporaryDirectory() as folder, tempfile.TemporaryDirectory() as data:
-        desktop = Desktop(folder, display=os.environ.get("NORVANE_DISPLAY"))
-        try:
-            print(f"peak memory, a race and back: {peak_mebibytes(desktop, program, data, play):.0f} MiB", flush=True)
-            for name, card_x in [("a gift hunt", 440), ("a fight", 696)]:
-                with tempfile.TemporaryDirectory() as fresh:
-                    peak = peak_mebibytes(desktop, program, fresh, fly_first_stage(card_x), quits=False)
-                print(f"peak memory, {name}: {peak:.0f} MiB", flush=True)
-            times = sorted(seconds_to_still_menu(desktop, program, data) for _ in range(starts))
-            print(f"launch to a still main menu: median {times[len(times) // 2]:.2f} s, "
-                  f"slowest {times[-1]:.2f} s", flush=True)
-        finally:
-            desktop.server.terminate()
-            desktop.server.wait()
+    with tempfile.TemporaryDirectory() as folder, tempfile.TemporaryDirectory() as data, \
+            Desktop(folder, display=os.environ.get("NORVANE_DISPLAY")) as desktop:
+        print(f"peak memory, a race and back: {peak_mebibytes(desktop, program, data, play):.0f} MiB", flush=True)
+        for name, card_x in [("a gift hunt", 440), ("a fight", 696)]:
+            with tempfile.TemporaryDirectory() as fresh:
+                peak = peak_mebibytes(desktop, program, fresh, fly_first_stage(card_x), quits=False)
+            print(f"peak memory, {name}: {peak:.0f} MiB", flush=True)
+        times = sorted(seconds_to_still_menu(desktop, program, data) for _ in range(starts))
+        print(f"launch to a still main menu: median {times[len(times) // 2]:.2f} s, "
+              f"slowest {times[-1]:.2f} s", flush=True)
 
 
 if __name__ == "__main__":

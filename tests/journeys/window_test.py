@@ -52,6 +52,17 @@ class Desktop:
         self.first_pixel = header[0] + 12 * header[19]
         self.row_bytes = header[12]
 
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *failure):
+        self.close()
+
+    def close(self):
+        """Stops the virtual screen."""
+        self.server.terminate()
+        self.server.wait()
+
     def place(self, x, y):
         return round(x * self.scale[0]), round(y * self.scale[1])
 
@@ -129,8 +140,7 @@ def main():
             assert game.wait(PATIENCE_SECONDS) == 0, "the program did not end cleanly"
         finally:
             game.kill()
-            desktop.server.terminate()
-            desktop.server.wait()
+            desktop.close()
             log.seek(0)
             complaints = log.read()
             print(complaints)
