@@ -122,7 +122,7 @@ TEST(Telemetry, ADamagedPacketIsDroppedAndThoseBehindItAreDecodedAtOnce) {
 // A drone that sends nothing but packets too short for their type, one each physics step.
 TEST(Telemetry, ARepeatedErrorIsLoggedOnceASecondWithTheCountOfThoseLeftOut) {
     double seconds = 0;
-    engine::Clock::Reset([&] { return seconds; });
+    engine::Log::UseRepeatClock([&] { return seconds; });
     DroneProtocol drone;
     for (int step = 0; step < 125; ++step, seconds += engine::Clock::physicsStep) {
         ReceivePackets({Sealed(Bytes(1 + step % 7, 0))});
@@ -132,7 +132,7 @@ TEST(Telemetry, ARepeatedErrorIsLoggedOnceASecondWithTheCountOfThoseLeftOut) {
     for (const auto& entry : engine::Log::Take()) texts.push_back(entry.text);
     EXPECT_THAT(texts, ElementsAre(Not(HasSubstr("left out")), HasSubstr("(49 more like it left out)"),
                                    HasSubstr("(49 more like it left out)")));
-    engine::Clock::Reset();
+    engine::Log::UseRepeatClock({});
 }
 
 TEST(VideoFrames, OnlyTheNewestIsHandedOver) {

@@ -1,6 +1,7 @@
 #include "engine/scene/log.h"
 
 #include <cctype>
+#include <chrono>
 #include <cstdio>
 #include <map>
 #include <mutex>
@@ -8,8 +9,6 @@
 #include <utility>
 
 #include <fmt/format.h>
-
-#include "engine/scene/clock.h"
 
 namespace engine {
 namespace {
@@ -24,11 +23,18 @@ std::vector<Log::Entry> entries;
 
 // A repeating fault: when it was last written, and how often it has come since.
 struct Repeat {
-    double writtenAt = 0;  // seconds of real time
+    double writtenAt = 0;  // seconds of the limiter's clock
     int leftOut = 0;
 };
 
+double SteadySeconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+// The limiter keeps its own clock: it is read on the link's threads, where the game's clock, which tests
+// replace and the game thread advances, may not be.
 std::mutex repeatMutex;
+std::function<double()> repeatClock = SteadySeconds;
 std::map<std::string, Repeat> repeats;
 
 const char* Prefix(Log::Level level) {
@@ -56,8 +62,8 @@ std::string Kind(std::string_view text) {
 
 // What to write for one more of a repeating fault; nothing while it is to be left out.
 std::optional<std::string> Admit(std::string_view text) {
-    const double now = Clock::RealTime();
     const std::lock_guard lock(repeatMutex);
+    const double now = repeatClock();
     if (repeats.size() >= maxRepeatingKinds) repeats.clear();
     const auto [repeat, isNew] = repeats.try_emplace(Kind(text), Repeat{now});
     if (isNew) return std::string(text);
@@ -94,6 +100,11 @@ void Log::Exception(const std::exception& exception) {
 
 void Log::Repeating(Level level, std::string_view text) {
     if (const auto line = Admit(text)) Write(level, Prefix(level), *line);
+}
+
+void Log::UseRepeatClock(std::function<double()> seconds) {
+    const std::lock_guard lock(repeatMutex);
+    repeatClock = seconds ? std::move(seconds) : SteadySeconds;
 }
 
 std::vector<Log::Entry> Log::Take() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <exception>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,6 +27,10 @@ public:
     // dropping: the first is written at once, then at most one a second, which tells how many like it were
     // left out since the last. Texts that differ only in their numbers count as the same fault.
     static void Repeating(Level level, std::string_view text);
+
+    // The clock, in seconds, that spaces the lines of a repeating fault: the system's steady clock, or for a
+    // test one of its own (an empty one gives the steady clock back).
+    static void UseRepeatClock(std::function<double()> seconds);
 
     // The entries written since the last call.
     static std::vector<Entry> Take();
