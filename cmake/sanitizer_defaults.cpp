@@ -12,11 +12,16 @@ extern "C" __attribute__((visibility("default"), used)) const char* __asan_defau
 #endif
 
 #if defined(__SANITIZE_THREAD__)
-// Races that the thread sanitizer reports inside OpenAL Soft, which is not built with it: the library hands
-// its buffers and sources to its mixing thread through atomics of its own, which the sanitizer cannot see,
-// so every copy it makes on that thread looks unordered with ours. All our calls into it are made on the
-// speaker's one thread.
+// Two libraries that are not built with the thread sanitizer hand their own memory to threads of their own
+// through atomics, which the sanitizer cannot see; each race it reports there is between two of the
+// library's own accesses, to a block that the library allocated and never gave us.
 extern "C" __attribute__((visibility("default"), used)) const char* __tsan_default_suppressions() {
-    return "race:libopenal.so\n";
+    return
+        // OpenAL Soft's mixing thread copies the source updates that our speaker thread queued with it.
+        // All our calls into OpenAL are made on that one speaker thread.
+        "race:libopenal.so.1\n"
+        // Mesa's software renderer locks, on its drawing threads, the mutexes of textures that the game's
+        // thread later destroys, once the driver's own fences have told it they are done.
+        "race:swrast_dri.so\n";
 }
 #endif
