@@ -78,14 +78,16 @@ protected:
     }
 };
 
-TEST_P(SimulatedChallenge, ACarefulPilotWinsAndOnlyAQuickOneEarnsThreeStars) {
+// Each pilot flies a stage of its own, as one flight of the ground's landscape takes a minute with the
+// sanitizers, and two in one test would come near the time a test is given on a busy machine.
+TEST_P(SimulatedChallenge, ACarefulPilotWinsWithoutThreeStars) {
     const StagePassInfoItem careful = Win(Manner::Careful());
     EXPECT_THAT(careful.starcount(), testing::AnyOf(1, 2));
     EXPECT_LT(careful.totaltime(), 0.7 * PlayerInfo::GetStageData()->stageTime)
         << "the limit leaves a newcomer no room for mistakes";
+}
 
-    ClickWhenReady("SucessedPanel/Normal/btn/playAG");
-    RunUntil([] { return FightManager::GetCurState() == FightState::Started; });
+TEST_P(SimulatedChallenge, AQuickPilotEarnsThreeStars) {
     EXPECT_EQ(Win(Manner::Quick()).starcount(), 3);
 }
 

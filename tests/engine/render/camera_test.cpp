@@ -1,6 +1,7 @@
 #include "engine/render/camera.h"
 
 #include "engine/render/gpu/render_texture.h"
+#include "engine/render/models/mesh_renderer.h"
 #include "engine/render/screen.h"
 #include "engine/world_test_base.h"
 
@@ -61,6 +62,27 @@ TEST_F(CameraTest, TellsWhatItSeesWithoutDrawing) {
     EXPECT_THAT(seenAt({0, 0, 10}), ElementsAre("Late"));
     body->SetActive(false);
     EXPECT_THAT(seenAt({0, 0, 10}), IsEmpty());
+}
+
+// Culling keeps a model's bounds from one frame to the next; they must still follow every change.
+TEST_F(CameraTest, AModelsBoundsFollowItsPoseItsParentItsMeshAndItsCopies) {
+    const auto scene = Build(R"(<Node name="Scene">
+        <Node name="Body" position="0,0,10"><MeshRenderer><Box size="4"/></MeshRenderer></Node>
+        <Node name="Big"><MeshRenderer><Box size="8"/></MeshRenderer></Node>
+        <Node name="Elsewhere" position="0,50,0"/></Node>)");
+    const auto body = scene->At("Body");
+    const auto model = body->Get<MeshRenderer>();
+    EXPECT_THAT(model->WorldBounds().Center(), IsNear(Vec3(0, 0, 10), 1e-4f));
+
+    const auto copy = body->Copy(scene->At("Elsewhere"))->Get<MeshRenderer>();
+    EXPECT_THAT(copy->WorldBounds().Center(), IsNear(Vec3(0, 50, 10), 1e-4f));
+
+    body->SetLocalPosition({0, 0, 20});
+    EXPECT_THAT(model->WorldBounds().Center(), IsNear(Vec3(0, 0, 20), 1e-4f));
+    scene->SetPosition({5, 0, 0});
+    EXPECT_THAT(model->WorldBounds().Center(), IsNear(Vec3(5, 0, 20), 1e-4f));
+    model->mesh = scene->At("Big")->Get<MeshRenderer>()->mesh;
+    EXPECT_THAT(model->WorldBounds().Size(), IsNear(Vec3(8), 1e-4f));
 }
 
 }  // namespace

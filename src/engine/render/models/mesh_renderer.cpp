@@ -20,7 +20,14 @@ void MeshRenderer::Load(const Properties& properties) {
 }
 
 Bounds MeshRenderer::WorldBounds() const {
-    return mesh ? mesh->LocalBounds().Transformed(GetNode().WorldMatrix()) : Bounds();
+    if (!mesh) return Bounds();
+    const Node& node = GetNode();
+    if (mesh != kept.mesh || node.PoseVersion() != kept.pose) {
+        kept.bounds = mesh->LocalBounds().Transformed(node.WorldMatrix());
+        kept.mesh = mesh;
+        kept.pose = node.PoseVersion();
+    }
+    return kept.bounds;
 }
 
 void MeshRenderer::Draw(RenderPass& pass) {

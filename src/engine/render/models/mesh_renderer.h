@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <limits>
 #include <memory>
 
@@ -24,6 +25,24 @@ public:
 
     std::shared_ptr<const Mesh> mesh;
     float drawDistance = std::numeric_limits<float>::max();
+
+private:
+    // Bounds worked out for one mesh in one pose: culling asks for them every frame, and most models never
+    // move. A copy starts without, as it sits on another node.
+    struct KeptBounds {
+        Bounds bounds;
+        std::shared_ptr<const Mesh> mesh;
+        std::uint32_t pose = 0;
+
+        KeptBounds() = default;
+        KeptBounds(const KeptBounds&) {}
+        KeptBounds& operator=(const KeptBounds&) {
+            mesh.reset();
+            return *this;
+        }
+    };
+
+    mutable KeptBounds kept;
 };
 
 }  // namespace engine
