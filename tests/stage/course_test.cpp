@@ -91,6 +91,20 @@ TEST_F(CourseTest, OnlyTheTargetIsPassedAndOnlyForward) {
     EXPECT_EQ(FightManager::GetCurState(), FightState::Over);
 }
 
+// The course goes on seeing the craft while the stage is paused, as a real drone flies on.
+TEST_F(CourseTest, AFirstRingPassedInAPauseStartsAClockThatCountsOnlyAfterIt) {
+    StartWith("a,b,c", "c");
+    FightManager::Pause(true);
+    Pass(0);
+    RunSeconds(5);
+    EXPECT_EQ(Course().GetPassedCount(), 1);
+    EXPECT_EQ(FightUIMgr::GetCostTime(), 0);
+
+    FightManager::Pause(false);
+    RunSeconds(2);
+    EXPECT_NEAR(FightUIMgr::GetCostTime(), 2, 0.05);
+}
+
 TEST_F(CourseTest, AFrameHurtsOnceAndMovesTheRaceOnHoweverOftenItWasTouchedBefore) {
     StartWith("a,b,c", "c");
     for (int attempt = 0; attempt < 2; ++attempt) {

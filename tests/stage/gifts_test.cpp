@@ -1,5 +1,6 @@
 #include "engine/render/models/mesh_renderer.h"
 #include "engine/ui/text/text_3d.h"
+#include "game/hud/fight_ui_mgr.h"
 #include "stage/collecting_test.h"
 
 namespace game {
@@ -58,6 +59,19 @@ TEST_F(GiftsTest, AGiftTakenAtTheLastMomentDoesNotExpireAsWell) {
     EXPECT_THAT(Labels("TopRoot"), testing::Not(Contains("A timed gift has vanished")));
     EXPECT_EQ(Gifts().GetGotGiftCount(), 1);
     EXPECT_EQ(FightManager::GetCurState(), FightState::Started);
+}
+
+// The pause panel is opened before the clock has started; a timed gift that runs out behind it starts it.
+TEST_F(GiftsTest, AGiftThatRunsOutInAPauseStartsAClockThatCountsOnlyAfterIt) {
+    StartWith("timed,last");
+    Click("FightUIPanel/Normal/PauseBtn");
+    RunSeconds(10);
+    EXPECT_EQ(Gifts().Gifts().size(), 1);
+    EXPECT_EQ(FightUIMgr::GetCostTime(), 0);
+
+    ClickWhenReady("PausePanel/Normal/content/btn/continue");
+    RunSeconds(2);
+    EXPECT_NEAR(FightUIMgr::GetCostTime(), 2, 0.05);
 }
 
 TEST_F(GiftsTest, BothBoardsCountWholeSecondsDownAndPulse) {
