@@ -153,6 +153,7 @@ private:
     // The evaluation (fight_manager_results.cpp)
     void OnFightOver();
     bool IsEvaluated() const;
+    void HoldBehindResult();
     RunFigures MeasureRun() const;
     int GetFightScore() const;
     int GetCollectScore() const;
