@@ -3,6 +3,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/models/mesh_renderer.h"
 #include "engine/render/models/near_fade.h"
+#include "game/core/ui/ui_manager.h"
 #include "game/data/profile/profile.pb.h"
 #include "game/data/stages/mission_data.h"
 #include "game/flight/craft/main_role.h"
@@ -103,6 +104,19 @@ TEST_F(CourseTest, AFirstRingPassedInAPauseStartsAClockThatCountsOnlyAfterIt) {
     FightManager::Pause(false);
     RunSeconds(2);
     EXPECT_NEAR(FightUIMgr::GetCostTime(), 2, 0.05);
+}
+
+// Nothing could end it later: the clock waits for a first checkpoint. Both kinds of race are judged, the
+// one behind its ready panel and the one that starts at once.
+TEST_F(CourseTest, ARaceWithoutACheckpointIsJudgedAtItsStart) {
+    for (const auto kind : {StageGroundSky::Sky, StageGroundSky::Ground}) {
+        StartWith("", "c", kind);
+        EXPECT_THAT(TakeErrors(), testing::Each(testing::HasSubstr("checkPointList should not be null")));
+        RunUntilShown("LoseGamePanel/Normal/btn/exit");
+        EXPECT_EQ(FightUIMgr::GetCostTime(), 0);
+        ClickWhenReady("LoseGamePanel/Normal/btn/exit");
+        RunUntil([] { return !FightManager::IsInFightScene(); });
+    }
 }
 
 TEST_F(CourseTest, AFrameHurtsOnceAndMovesTheRaceOnHoweverOftenItWasTouchedBefore) {

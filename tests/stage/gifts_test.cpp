@@ -74,6 +74,17 @@ TEST_F(GiftsTest, AGiftThatRunsOutInAPauseStartsAClockThatCountsOnlyAfterIt) {
     EXPECT_NEAR(FightUIMgr::GetCostTime(), 2, 0.05);
 }
 
+// Nothing could end it later: the clock waits for a first gift.
+TEST_F(GiftsTest, AStageWithoutAGiftIsJudgedAtItsStart) {
+    StartWith("");
+    RunUntilShown("LoseGamePanel/Normal/btn/playAG");
+    EXPECT_EQ(FightUIMgr::GetCostTime(), 0);
+
+    ClickWhenReady("LoseGamePanel/Normal/btn/playAG");
+    RunSeconds(3);
+    EXPECT_TRUE(IsShown("LoseGamePanel"));
+}
+
 TEST_F(GiftsTest, BothBoardsCountWholeSecondsDownAndPulse) {
     StartWith("timed");
     const auto gift = FightManager::GetNextTarget();

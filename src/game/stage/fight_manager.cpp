@@ -191,6 +191,7 @@ void FightManager::OnGameReady() {
     ActiveNpcRoot(true);
     if (cpMgr) cpMgr->StartPlay();
     if (npcMgr) npcMgr->StartStage();
+    if (HasNothingToPlayFor()) OnFightOver();
     // Waves that have no drone to send have ended the stage already, and that end stands.
     if (mainRole->IsGameOver()) return;
     mainRole->StartFire();
@@ -202,6 +203,14 @@ void FightManager::OnGameReady() {
     // A race's clock waits for the first checkpoint, and a collecting stage's for the first gift.
     if (FightConsts::IsFightMode(curPlayMode)) FightUIMgr::StartCountDown();
     TimeManager::RunAfterTime(guidePropsDelay, Bind(this, &FightManager::ShowGuideProps));
+}
+
+// A race without a checkpoint, or a collecting stage without a gift, has nothing that could end it later, so
+// it is judged as it starts, as waves without a drone are.
+bool FightManager::HasNothingToPlayFor() const {
+    if (curPlayMode == PlayMode::CrossingMode) return !cpMgr || !cpMgr->HasCheckPoints();
+    if (curPlayMode == PlayMode::CollectionMode) return !giftMgr || giftMgr->Gifts().empty();
+    return false;
 }
 
 // A real drone cannot be carried to the start, so the stage is laid out ahead of wherever it hovers.

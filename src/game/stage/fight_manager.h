@@ -139,6 +139,7 @@ private:
     void InitNpcMgr();
     float GetInitMarkHeight() const;
     void OnGameReady();
+    bool HasNothingToPlayFor() const;
     void ShowGuideProps() { ActiveGuideRoot(true); }
     void ActiveCpRoot(bool active);
     void ActiveGiftRoot(bool active);
