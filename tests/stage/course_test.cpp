@@ -119,6 +119,31 @@ TEST_F(CourseTest, ARaceWithoutACheckpointIsJudgedAtItsStart) {
     }
 }
 
+// The craft faces along the course; a crashed ring hands the race on to the next. The picture's middle is 0.
+TEST_F(CourseTest, TheCracksOfARimHitSitOnTheSideThatWasHit) {
+    StartWith("a,b,c", "c");
+    const auto crack = [&] {
+        const auto picture = UIManager::UINormalRootTr()->At("FightUIPanel/Normal");
+        for (const auto& effect : picture->At("Effect")->Children()) {
+            if (effect->IsShown()) return Vec2(picture->ToLocal(effect->At("suiping")->Position()));
+        }
+        throw std::runtime_error("no crack is shown");
+    };
+    const struct {
+        Vec3 inRing;
+        Vec2 side;
+    } hits[] = {{{29, 0, 0}, {1, 0}}, {{-29, 0, 0}, {-1, 0}}, {{0, -29, -2}, {0, -1}}};
+    for (int index = 0; index < 3; ++index) {
+        SCOPED_TRACE(index);
+        Visit(CheckPoint(index), {{0, 0, -60}, hits[index].inRing});
+        ASSERT_EQ(Course().GetDesCount(), index + 1);
+        const Vec2 place = crack();
+        const Vec2 side = hits[index].side;
+        EXPECT_GT(glm::dot(place, side), 150) << place.x << ", " << place.y;
+        EXPECT_LT(std::abs(glm::dot(place, Vec2(side.y, side.x))), 100) << place.x << ", " << place.y;
+    }
+}
+
 TEST_F(CourseTest, AFrameHurtsOnceAndMovesTheRaceOnHoweverOftenItWasTouchedBefore) {
     StartWith("a,b,c", "c");
     for (int attempt = 0; attempt < 2; ++attempt) {
