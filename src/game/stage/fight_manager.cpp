@@ -138,6 +138,7 @@ void FightManager::InitFightObjects() {
     ActiveGuideRoot(false);
 
     if (!FightConsts::CanShowReadyPanel(curPlayMode, curStageData)) return OnGameReady();
+    LayOutAheadOfDrone();
     ReadyPanel::Open(Bind(this, &FightManager::OnGameReady), GetInitMarkHeight(),
                      PlayerInfo::IsRealCtrlMode());
     DisAndVotage::Open();
@@ -216,6 +217,15 @@ bool FightManager::HasNothingToPlayFor() const {
 // A real drone cannot be carried to the start, so the stage is laid out ahead of wherever it hovers.
 void FightManager::PlaceBeforeFirstTarget() {
     if (PlayerInfo::IsRealCtrlMode()) ResetMainRoleFaceNextTarget(curStageData->firstDistance);
+}
+
+// Done once more while the ready panel waits, so that the compass reads then what it will when play begins,
+// and not the heading that the last stage gave the drone. Waves send their first drone only at the start,
+// and it comes facing north.
+void FightManager::LayOutAheadOfDrone() {
+    if (!PlayerInfo::IsRealCtrlMode()) return;
+    if (GetNextFaceTarget()) return PlaceBeforeFirstTarget();
+    PlayerInfo::FaceToCheckPoint({});
 }
 
 void FightManager::ActiveCpRoot(bool active) {

@@ -146,6 +146,7 @@ private:
     void ActiveNpcRoot(bool active);
     void ActiveGuideRoot(bool active);
     void PlaceBeforeFirstTarget();
+    void LayOutAheadOfDrone();
     void OnPause(bool pause);
     void Reset();
     void OnRecordPlayOver();
