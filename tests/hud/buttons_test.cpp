@@ -120,6 +120,17 @@ TEST_F(ButtonsTest, TheHeavyWeaponFiresOncePerCoolingDownAndByItselfOnlyWithoutA
     EXPECT_TRUE(hasFiredPair(1));
 }
 
+// The pause panel opens the fire gate as it goes, which a result that takes its place must keep shut.
+TEST_F(ButtonsTest, AResultThatComesInAPauseLeavesTheFireButtonShut) {
+    FlyWithRemoteButtons(fight);
+    Click("FightUIPanel/Normal/PauseBtn");
+    RunSeconds(0.6);
+    FightManager::OnFightEnd();
+    RunUntilShown("LoseGamePanel/Normal/btn/exit");
+    Press(fireId);
+    EXPECT_EQ(Hud("Normal/BulletInfo/FireBtn/FillLeft")->Get<engine::Image>()->FillAmount(), 1);
+}
+
 TEST_F(ButtonsTest, TheGoalsHideByThemselvesAndThenFollowTheirButton) {
     Fly(collecting);
     EXPECT_THAT(Reading("MarkInfo/Msg/Content"), testing::MatchesRegex("1\\. Score more than [0-9]+"));

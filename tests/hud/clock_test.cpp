@@ -14,7 +14,9 @@ using ClockTest = HudTest;
 
 TEST_F(ClockTest, LeavesOutPausesAndSurvivesASwitchOfLayout) {
     Fly(collecting);
-    FightUIMgr::PauseTimeCount(true);  // a stopped clock ignores it
+    FightUIMgr::PauseTimeCount(true);
+    RunSeconds(2);
+    FightUIMgr::PauseTimeCount(false);  // a pause over before the start leaves nothing to count
     FightUIMgr::StartCountDown();
     RunSeconds(5);
     FightUIMgr::PauseTimeCount(true);

@@ -66,6 +66,22 @@ TEST_F(MinimapTest, IconsLieHeadingUpAndTurnIntoArrowsOnTheRim) {
     EXPECT_NEAR(Find("HudMiniMap/Normal/Compass/East")->LocalPosition().x, 2 * (90 - heading), 3);
 }
 
+// Race 1 is laid out ahead of the drone facing a little aside from north; the drone hovers on into the next
+// stage, facing the same way throughout.
+TEST_F(MinimapTest, TheCompassReadsTheSameBeforeAndAfterTheStartOfAStageLaidOutAhead) {
+    const auto northAt = [&] { return Find("HudMiniMap/Normal/Compass/North")->LocalPosition().x; };
+    for (const char* stage : {collecting, fight}) {
+        SCOPED_TRACE(stage);
+        Fly(race);
+        support::EnterStage(*this, stage);
+        RunSeconds(1);
+        const float before = northAt();
+        support::PressStart(*this);
+        RunFrames(4);
+        EXPECT_NEAR(northAt(), before, 1);
+    }
+}
+
 TEST_F(MinimapTest, TheRadarLightsAnIconUntilItsGiftIsTakenAndItDiesAway) {
     Fly(collecting);
     PlaceGift(50, 50);

@@ -3,6 +3,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/models/mesh_renderer.h"
 #include "engine/render/models/near_fade.h"
+#include "game/core/ui/ui_manager.h"
 #include "game/data/profile/profile.pb.h"
 #include "game/data/stages/mission_data.h"
 #include "game/flight/craft/main_role.h"
@@ -89,6 +90,58 @@ TEST_F(CourseTest, OnlyTheTargetIsPassedAndOnlyForward) {
     EXPECT_EQ(Course().GetDesCount(), 0);
     EXPECT_TRUE(Course().IsAllFinished());
     EXPECT_EQ(FightManager::GetCurState(), FightState::Over);
+}
+
+// The course goes on seeing the craft while the stage is paused, as a real drone flies on.
+TEST_F(CourseTest, AFirstRingPassedInAPauseStartsAClockThatCountsOnlyAfterIt) {
+    StartWith("a,b,c", "c");
+    FightManager::Pause(true);
+    Pass(0);
+    RunSeconds(5);
+    EXPECT_EQ(Course().GetPassedCount(), 1);
+    EXPECT_EQ(FightUIMgr::GetCostTime(), 0);
+
+    FightManager::Pause(false);
+    RunSeconds(2);
+    EXPECT_NEAR(FightUIMgr::GetCostTime(), 2, 0.05);
+}
+
+// Nothing could end it later: the clock waits for a first checkpoint. Both kinds of race are judged, the
+// one behind its ready panel and the one that starts at once.
+TEST_F(CourseTest, ARaceWithoutACheckpointIsJudgedAtItsStart) {
+    for (const auto kind : {StageGroundSky::Sky, StageGroundSky::Ground}) {
+        StartWith("", "c", kind);
+        EXPECT_THAT(TakeErrors(), testing::Each(testing::HasSubstr("checkPointList should not be null")));
+        RunUntilShown("LoseGamePanel/Normal/btn/exit");
+        EXPECT_EQ(FightUIMgr::GetCostTime(), 0);
+        ClickWhenReady("LoseGamePanel/Normal/btn/exit");
+        RunUntil([] { return !FightManager::IsInFightScene(); });
+    }
+}
+
+// The craft faces along the course; a crashed ring hands the race on to the next. The picture's middle is 0.
+TEST_F(CourseTest, TheCracksOfARimHitSitOnTheSideThatWasHit) {
+    StartWith("a,b,c", "c");
+    const auto crack = [&] {
+        const auto picture = UIManager::UINormalRootTr()->At("FightUIPanel/Normal");
+        for (const auto& effect : picture->At("Effect")->Children()) {
+            if (effect->IsShown()) return Vec2(picture->ToLocal(effect->At("suiping")->Position()));
+        }
+        throw std::runtime_error("no crack is shown");
+    };
+    const struct {
+        Vec3 inRing;
+        Vec2 side;
+    } hits[] = {{{29, 0, 0}, {1, 0}}, {{-29, 0, 0}, {-1, 0}}, {{0, -29, -2}, {0, -1}}};
+    for (int index = 0; index < 3; ++index) {
+        SCOPED_TRACE(index);
+        Visit(CheckPoint(index), {{0, 0, -60}, hits[index].inRing});
+        ASSERT_EQ(Course().GetDesCount(), index + 1);
+        const Vec2 place = crack();
+        const Vec2 side = hits[index].side;
+        EXPECT_GT(glm::dot(place, side), 150) << place.x << ", " << place.y;
+        EXPECT_LT(std::abs(glm::dot(place, Vec2(side.y, side.x))), 100) << place.x << ", " << place.y;
+    }
 }
 
 TEST_F(CourseTest, AFrameHurtsOnceAndMovesTheRaceOnHoweverOftenItWasTouchedBefore) {

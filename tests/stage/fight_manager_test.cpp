@@ -82,11 +82,11 @@ TEST_F(FightManagerTest, AWonStageIsEvaluatedOnceUntilItIsRestarted) {
     EXPECT_EQ(PlayerInfoStore::TotalCollectItem(), 3);
 }
 
-TEST_F(FightManagerTest, ACraftThatDiesLeavesTheStagePausedAndEvaluated) {
+TEST_F(FightManagerTest, ACraftThatDiesLeavesTheStageEvaluatedOnce) {
     StartWith("small,last");
     TakeNextGift();
     Craft().OnBeAttack(Craft().MaxHp());
-    EXPECT_EQ(FightManager::GetCurState(), FightState::Paused);
+    EXPECT_EQ(FightManager::GetCurState(), FightState::Over);
     TakeNextGift();
     EXPECT_EQ(FightManager::GetCurState(), FightState::Over);
     EXPECT_EQ(PlayerInfoStore::TotalCollectItem(), 1);

@@ -3,6 +3,8 @@
 #include "game/data/stages/stage_data.h"
 #include "game/flight/craft/main_role.h"
 #include "game/hud/fight_ui_mgr.h"
+#include "game/stage/combat/npc.h"
+#include "game/stage/combat/npc_mgr.h"
 #include "game/stage/fight_manager.h"
 #include "support/autopilot/autopilot.h"
 #include "support/game_test.h"
@@ -25,6 +27,24 @@ protected:
         ClickWhenReady("SucessedPanel/Normal/btn/back");
         RunUntil([] { return !FightManager::IsInFightScene(); });
         RunSeconds(1);
+    }
+
+    // Where each drone is, in the order they were made.
+    std::vector<engine::Vec3> Drones() const {
+        std::vector<engine::Vec3> places;
+        for (const auto& npc : Find("NpcRoot")->GetAllInChildren<Npc>())
+            places.push_back(npc->GetNode().Position());
+        return places;
+    }
+    int Kills() const { return Find("NpcRoot")->Get<NpcMgr>()->GetKillNpcCount(); }
+
+    // Behind a result nothing moves or scores.
+    void ExpectStandstill(double seconds) {
+        const auto places = Drones();
+        const int kills = Kills();
+        RunSeconds(seconds);
+        EXPECT_EQ(Drones(), places);
+        EXPECT_EQ(Kills(), kills);
     }
 
     void Win(int stageId, Manner manner) {
@@ -76,6 +96,32 @@ TEST_F(FightStagesTest, ACraftThatSitsStillInAHardFightIsShotDown) {
     RunUntilShown("LoseGamePanel", 120);
     EXPECT_EQ(FightManager::GetMainRole()->Hp(), 0);
     EXPECT_EQ(SavedStars(), 0);
+}
+
+// The craft sits still, and the stage is lost on its clock, and then by the craft being shot down. A later
+// end, as when a missile in flight finishes the last drone, leaves it as it is.
+TEST_F(FightStagesTest, NothingStirsBehindAMissionFailedWhateverEndsTheStageLater) {
+    support::StartStage(*this, "13001");
+    RunUntilShown("LoseGamePanel/Normal/btn/exit", PlayerInfo::GetStageData()->stageTime + 5);
+    ExpectStandstill(3);
+
+    ClickWhenReady("LoseGamePanel/Normal/btn/playAG");
+    RunUntil([] { return FightManager::GetCurState() == FightState::Started; });
+    const auto places = Drones();
+    RunSeconds(1);
+    EXPECT_NE(Drones(), places) << "the drones fly again after a restart";
+
+    FightManager::GetMainRole()->OnBeAttack(FightManager::GetMainRole()->MaxHp());
+    RunUntilShown("LoseGamePanel/Normal/btn/exit");
+    FightManager::OnFightEnd();
+    ExpectStandstill(3);
+}
+
+TEST_F(FightStagesTest, TheEndlessFightWonOnItsClockKillsNoMoreBehindItsResult) {
+    support::StartStage(*this, "14001");
+    Autopilot(*this).FlyToEnd();
+    RunUntilShown("SucessedPanel/Normal/btn/back");
+    ExpectStandstill(20);
 }
 
 }  // namespace

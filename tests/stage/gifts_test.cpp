@@ -1,5 +1,8 @@
 #include "engine/render/models/mesh_renderer.h"
 #include "engine/ui/text/text_3d.h"
+#include "game/data/play/player_info.h"
+#include "game/data/stages/stage_data.h"
+#include "game/hud/fight_ui_mgr.h"
 #include "stage/collecting_test.h"
 
 namespace game {
@@ -58,6 +61,52 @@ TEST_F(GiftsTest, AGiftTakenAtTheLastMomentDoesNotExpireAsWell) {
     EXPECT_THAT(Labels("TopRoot"), testing::Not(Contains("A timed gift has vanished")));
     EXPECT_EQ(Gifts().GetGotGiftCount(), 1);
     EXPECT_EQ(FightManager::GetCurState(), FightState::Started);
+}
+
+// The pause panel is opened before the clock has started; a timed gift that runs out behind it starts it.
+TEST_F(GiftsTest, AGiftThatRunsOutInAPauseStartsAClockThatCountsOnlyAfterIt) {
+    StartWith("timed,last");
+    Click("FightUIPanel/Normal/PauseBtn");
+    RunSeconds(10);
+    EXPECT_EQ(Gifts().Gifts().size(), 1);
+    EXPECT_EQ(FightUIMgr::GetCostTime(), 0);
+
+    ClickWhenReady("PausePanel/Normal/content/btn/continue");
+    RunSeconds(2);
+    EXPECT_NEAR(FightUIMgr::GetCostTime(), 2, 0.05);
+}
+
+// Nothing could end it later: the clock waits for a first gift.
+TEST_F(GiftsTest, AStageWithoutAGiftIsJudgedAtItsStart) {
+    StartWith("");
+    RunUntilShown("LoseGamePanel/Normal/btn/playAG");
+    EXPECT_EQ(FightUIMgr::GetCostTime(), 0);
+
+    ClickWhenReady("LoseGamePanel/Normal/btn/playAG");
+    RunSeconds(3);
+    EXPECT_TRUE(IsShown("LoseGamePanel"));
+}
+
+// The last gift is touched in the physics step in which the clock passes the limit, which ends the stage
+// first; the gift comes too late to count, and the stage is judged once.
+TEST_F(GiftsTest, ALastGiftTouchedInTheStepThatRunsOutTheTimeIsTooLate) {
+    StartWith("small,big");
+    TakeNextGift();
+    const auto limit = static_cast<float>(PlayerInfo::GetStageData()->stageTime);
+    RunUntil([&] { return FightUIMgr::GetCostTime() + 0.02f > limit; }, limit + 1,
+             "the last step of the time");
+    ASSERT_EQ(FightManager::GetCurState(), FightState::Started);
+    const Vec3 gift = FightManager::GetNextTarget()->Position();
+    Craft().GetNode().SetPosition(gift);
+    // A frame is shorter than a physics step, so it holds one step at most.
+    RunUntil([] { return FightManager::GetCurState() != FightState::Started; }, 0.05, "the end");
+    EXPECT_TRUE(Gifts().Gifts().empty()) << "the gift was touched in a later step";
+
+    RunUntilShown("LoseGamePanel/Normal/btn/exit");
+    EXPECT_FALSE(IsShown("SucessedPanel"));
+    EXPECT_EQ(Craft().Score(), 10);
+    EXPECT_EQ(PlayerInfoStore::TotalCollectItem(), 1);
+    EXPECT_NEAR(PlayerInfoStore::TotalTime(), limit, 0.03);
 }
 
 TEST_F(GiftsTest, BothBoardsCountWholeSecondsDownAndPulse) {

@@ -138,6 +138,7 @@ void FightManager::InitFightObjects() {
     ActiveGuideRoot(false);
 
     if (!FightConsts::CanShowReadyPanel(curPlayMode, curStageData)) return OnGameReady();
+    LayOutAheadOfDrone();
     ReadyPanel::Open(Bind(this, &FightManager::OnGameReady), GetInitMarkHeight(),
                      PlayerInfo::IsRealCtrlMode());
     DisAndVotage::Open();
@@ -191,6 +192,7 @@ void FightManager::OnGameReady() {
     ActiveNpcRoot(true);
     if (cpMgr) cpMgr->StartPlay();
     if (npcMgr) npcMgr->StartStage();
+    if (HasNothingToPlayFor()) OnFightOver();
     // Waves that have no drone to send have ended the stage already, and that end stands.
     if (mainRole->IsGameOver()) return;
     mainRole->StartFire();
@@ -204,9 +206,26 @@ void FightManager::OnGameReady() {
     TimeManager::RunAfterTime(guidePropsDelay, Bind(this, &FightManager::ShowGuideProps));
 }
 
+// A race without a checkpoint, or a collecting stage without a gift, has nothing that could end it later, so
+// it is judged as it starts, as waves without a drone are.
+bool FightManager::HasNothingToPlayFor() const {
+    if (curPlayMode == PlayMode::CrossingMode) return !cpMgr || !cpMgr->HasCheckPoints();
+    if (curPlayMode == PlayMode::CollectionMode) return !giftMgr || giftMgr->Gifts().empty();
+    return false;
+}
+
 // A real drone cannot be carried to the start, so the stage is laid out ahead of wherever it hovers.
 void FightManager::PlaceBeforeFirstTarget() {
     if (PlayerInfo::IsRealCtrlMode()) ResetMainRoleFaceNextTarget(curStageData->firstDistance);
+}
+
+// Done once more while the ready panel waits, so that the compass reads then what it will when play begins,
+// and not the heading that the last stage gave the drone. Waves send their first drone only at the start,
+// and it comes facing north.
+void FightManager::LayOutAheadOfDrone() {
+    if (!PlayerInfo::IsRealCtrlMode()) return;
+    if (GetNextFaceTarget()) return PlaceBeforeFirstTarget();
+    PlayerInfo::FaceToCheckPoint({});
 }
 
 void FightManager::ActiveCpRoot(bool active) {

@@ -139,12 +139,14 @@ private:
     void InitNpcMgr();
     float GetInitMarkHeight() const;
     void OnGameReady();
+    bool HasNothingToPlayFor() const;
     void ShowGuideProps() { ActiveGuideRoot(true); }
     void ActiveCpRoot(bool active);
     void ActiveGiftRoot(bool active);
     void ActiveNpcRoot(bool active);
     void ActiveGuideRoot(bool active);
     void PlaceBeforeFirstTarget();
+    void LayOutAheadOfDrone();
     void OnPause(bool pause);
     void Reset();
     void OnRecordPlayOver();
@@ -153,6 +155,7 @@ private:
     // The evaluation (fight_manager_results.cpp)
     void OnFightOver();
     bool IsEvaluated() const;
+    void HoldBehindResult();
     RunFigures MeasureRun() const;
     int GetFightScore() const;
     int GetCollectScore() const;

@@ -125,10 +125,17 @@ Ref<Npc> FightManager::GetAimedNpc(const Ref<NormalWeapon>& weapon) {
     return instance && instance->npcMgr ? instance->npcMgr->GetAimedNpc(weapon) : nullptr;
 }
 
+// A point beside or behind the lens, as where the craft itself is hit, is first brought in front of it on its
+// own side, so that it lands toward the edge of the picture on that side instead of mirrored or in the
+// middle.
 Vec3 FightManager::GetUIPosFromWorldPos(const Vec3& worldPos) {
     const auto craft = GetMainRole();
     if (!craft) return {};
-    const Vec3 inView = craft->GetCurCamera()->WorldToViewport(worldPos);
+    const auto camera = craft->GetCurCamera();
+    const engine::Node& lens = camera->GetNode();
+    Vec3 seen = lens.ToLocal(worldPos);
+    seen.z = std::max(seen.z, camera->nearClip);
+    const Vec3 inView = camera->WorldToViewport(lens.ToWorld(seen));
     const Vec3 beforeUi = UIManager::GetUICamera()->ViewportToWorld(inView);
     return {beforeUi.x, beforeUi.y, 0};
 }

@@ -109,6 +109,7 @@ void FightManager::DelayReInit() {
 
 void FightManager::OnReInitFinished() {
     curState = FightState::Started;
+    if (HasNothingToPlayFor()) return OnFightOver();
     if (!FightConsts::IsFightMode(curPlayMode)) return;
     mainRole->StartFire();
     FightUIMgr::StartFire();

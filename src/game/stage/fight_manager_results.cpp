@@ -33,9 +33,7 @@ bool BeatsSavedTime(float time) {
 }  // namespace
 
 void FightManager::OnFightEnd() {
-    if (!instance) return;
-    instance->OnFightOver();
-    DoPause(false);
+    if (instance) instance->OnFightOver();
 }
 
 void FightManager::OnMainRoleDie() {
@@ -44,7 +42,7 @@ void FightManager::OnMainRoleDie() {
     PauseNpces();
 }
 
-// The lose panel pauses a stage that is over.
+// A pause that comes after the end remembers it.
 bool FightManager::IsEvaluated() const {
     return (curState == FightState::Paused ? preState : curState) == FightState::Over;
 }
@@ -56,6 +54,7 @@ void FightManager::OnFightOver() {
 
     mainRole->OnGameOver();
     FightUIMgr::OnGameOver();
+    HoldBehindResult();
     if (FightConsts::IsFightMode(curPlayMode)) {
         CheckFightResult();
     } else if (curPlayMode == PlayMode::CollectionMode) {
@@ -63,6 +62,13 @@ void FightManager::OnFightOver() {
     } else if (curPlayMode == PlayMode::CrossingMode) {
         CheckCrossingResult();
     }
+}
+
+// Behind a result nothing moves, fires, scores or hurts, whatever ends the stage later. The state stays Over;
+// the panel's buttons let go of the craft and the drones as they leave or restart.
+void FightManager::HoldBehindResult() {
+    if (npcMgr) npcMgr->PauseSatge(true);
+    mainRole->OnPause(true);
 }
 
 RunFigures FightManager::MeasureRun() const {
@@ -157,7 +163,6 @@ void FightManager::CheckDiyCrossingResult() {
 void FightManager::OpenLosePanel(std::vector<int> resultInfo) {
     if (resultInfo.empty()) return Logger::LogError("OpenLosePanel resultInfo is null or empty!!");
     GameHelper::PlayLoseAudio();
-    DoPause(true);
     StageInfo result(curStageData);
     result.SetLoseResult(std::move(resultInfo));
     LosePanel::Open(result);

@@ -17,9 +17,11 @@ void StagePanels::ShowHudMarks(bool show) {
     FightUIMgr::ActivePauseBtn(show);
 }
 
-// The pause panel goes first, because it brings the marks back as it does.
+// The pause panel goes first, because it brings the marks back and opens the fire gate as it does; behind
+// a result the gate stays shut.
 void StagePanels::MakeRoomForResult() {
     if (PausePanel::EnsureActive()) PausePanel::Clear();
+    FightUIMgr::StopFire();
     ShowHudMarks(false);
     HudMiniMapMgr::Show(false);
 }

@@ -158,6 +158,7 @@ void SucessLogic::OnExitClick() {
 
 void SucessLogic::OnRestart() {
     SuccessPanel::Clear();
+    FightManager::DoPause(false);
     FightManager::PlayAgain();
 }
 

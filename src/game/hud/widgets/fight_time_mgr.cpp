@@ -31,9 +31,11 @@ void FightTimeMgr::Init(float timeLimit, const NodeRef& countTr, bool showBg, bo
     ClearTimes();
 }
 
+// A clock started while the stage is paused counts from the end of that pause.
 void FightTimeMgr::StartCountDown() {
     ForAllCopies([now = Clock::RealTime()](FightTimeMgr& clock) {
         clock.countStartTime = now;
+        if (clock.isPause) clock.pauseStartTime = now;
         clock.isStarted = true;
     });
 }
@@ -47,14 +49,18 @@ void FightTimeMgr::OnPause(bool pause) {
     ForAllCopies(&FightTimeMgr::Pause, pause);
 }
 
-// Pauses do not nest: a second one leaves the start of the first as it is.
+// Pauses do not nest: a second one leaves the start of the first as it is. A stopped clock keeps the pause
+// too, for whatever starts it behind the pause panel; only the part of a pause after the start counts.
 void FightTimeMgr::Pause(bool pause) {
-    if (!isStarted || pause == isPause) return;
+    if (pause == isPause) return;
     isPause = pause;
+    const float now = Clock::RealTime();
     if (pause) {
-        pauseStartTime = Clock::RealTime();
+        pauseStartTime = now;
+    } else if (isStarted) {
+        pauseCostTime += now - std::exchange(pauseStartTime, 0.0f);
     } else {
-        pauseCostTime += Clock::RealTime() - std::exchange(pauseStartTime, 0.0f);
+        pauseStartTime = 0;
     }
 }
 

@@ -44,9 +44,9 @@ void CheckPointBase::StartShow() {
     }
 }
 
-void CheckPointBase::OnCrash() {
+void CheckPointBase::OnCrash(const engine::Vec3& hitPoint) {
     if (!isLogicActive) return;
-    FightUIMgr::OnMainRoleBeAttack(FightManager::GetUIPosFromWorldPos(GetNode().Position()));
+    FightUIMgr::OnMainRoleBeAttack(FightManager::GetUIPosFromWorldPos(hitPoint));
     mainRole->OnBeAttack(cpDataItem->hurtPoint);
     OnDie();
 }

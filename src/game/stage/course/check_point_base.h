@@ -27,7 +27,8 @@ public:
     // Makes it the target. An entry made while it was the target before still counts.
     virtual void StartShow();
 
-    virtual void OnCrash();
+    // `hitPoint` is where the craft touched it, in the world.
+    virtual void OnCrash(const engine::Vec3& hitPoint);
     virtual void OnEnter() {}
     virtual void OnExit() { isLogicActive = false; }
     virtual void OnUpdate() {}

@@ -42,6 +42,7 @@ public:
     engine::Vec3 GetCheckPointsCenter() const;
     float GetFirstItemHeight() const;
     bool IsAllFinished() const { return isFinished; }
+    bool HasCheckPoints() const { return !checkList.empty(); }
     int GetDesCount() const { return desCount; }
     int GetPassedCount() const { return passedCount; }
     // The best lap; 0 until all three are flown.

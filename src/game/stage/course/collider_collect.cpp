@@ -39,8 +39,8 @@ void ColliderCollect::OnExit() const {
     rootLogic->OnExit();
 }
 
-void ColliderCollect::OnCrash() const {
-    rootLogic->OnCrash();
+void ColliderCollect::OnCrash(const engine::Vec3& hitPoint) const {
+    rootLogic->OnCrash(hitPoint);
 }
 
 }  // namespace game

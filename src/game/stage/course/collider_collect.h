@@ -17,7 +17,7 @@ public:
 
     void OnEnter() const;
     void OnExit() const;
-    void OnCrash() const;
+    void OnCrash(const engine::Vec3& hitPoint) const;
 
 private:
     engine::Ref<engine::Node> playerTr;

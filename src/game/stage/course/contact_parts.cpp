@@ -36,7 +36,7 @@ void ContactPart::Init(Node& roleTr, ColliderCollect& mgr, ColliderType type) {
 void ContactPart::OnTouchPlayer() const {
     switch (myType) {
         case ColliderType::Crash:
-            return myMgr->OnCrash();
+            return myMgr->OnCrash(TouchPoint());
         case ColliderType::Enter:
             return myMgr->OnEnter();
         default:
@@ -70,6 +70,20 @@ bool CylinderCollider::IsCollided(const Node& moveTr, float radius) const {
     // A long one is a pair of walls to the left and right of its axis, open above and below.
     if (maxRadius < height / 2) return axial <= reach && isInWall(std::abs(glm::dot(offset, part.Right())));
     return axial < reach && isInWall(glm::length(offset));
+}
+
+// The middle of the wall on the craft's side of the axis, and no further along the axis than the wall
+// reaches.
+Vec3 CylinderCollider::TouchPoint() const {
+    const Node& part = GetNode();
+    const Vec3 offset = playerTr->Position() - part.Position();
+    const float along = glm::dot(offset, part.Forward());
+    const Vec3 across = maxRadius < height / 2 ? glm::dot(offset, part.Right()) * part.Right()
+                                               : offset - along * part.Forward();
+    const float distance = glm::length(across);
+    const Vec3 axial = glm::clamp(along, -height / 2, height / 2) * part.Forward();
+    if (distance == 0) return part.Position() + axial;
+    return part.Position() + axial + across * ((minRadius + maxRadius) / 2 / distance);
 }
 
 void CylinderCollider::OnPhysicsStep() {

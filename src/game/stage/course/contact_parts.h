@@ -21,6 +21,9 @@ public:
     void OnTouchPlayer() const;
 
 protected:
+    // Where the craft touches the part, in the world.
+    virtual engine::Vec3 TouchPoint() const { return GetNode().Position(); }
+
     engine::Ref<engine::Node> playerTr;
 
 private:
@@ -45,6 +48,9 @@ public:
 
     void OnPhysicsStep() override;
     void OnHidden() override { isCollided = false; }
+
+protected:
+    engine::Vec3 TouchPoint() const override;
 
 private:
     float maxRadius = 0;
