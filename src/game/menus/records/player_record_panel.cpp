@@ -34,6 +34,7 @@ void PlayerRecordLogic::Init(const engine::Ref<PlayerRecordPanel>& panel) {
         UIEventManager::RegisterClickEvent(At(button), Bind(panel.Get(), handler));
     }
     At("Panel/Record/ShareBtn")->SetActive(false);
+    BindBackKey("Panel/ExitBtn");
 
     panel->OnExit.Add(this, &PlayerRecordLogic::OnExit);
     panel->OnShare.Add(this, [this] { record_window::Share(GetNode(), &PlayerRecordPanel::Clear); });
