@@ -121,10 +121,11 @@ TEST(Telemetry, ADamagedPacketIsDroppedAndThoseBehindItAreDecodedAtOnce) {
 
 // A drone that sends nothing but packets too short for their type, one each physics step.
 TEST(Telemetry, ARepeatedErrorIsLoggedOnceASecondWithTheCountOfThoseLeftOut) {
-    double seconds = 0;
-    engine::Log::UseRepeatClock([&] { return seconds; });
+    constexpr double stepsPerSecond = 50;
+    int step = 0;
+    engine::Log::UseRepeatClock([&] { return step / stepsPerSecond; });
     DroneProtocol drone;
-    for (int step = 0; step < 125; ++step, seconds += engine::Clock::physicsStep) {
+    for (; step < 125; ++step) {
         ReceivePackets({Sealed(Bytes(1 + step % 7, 0))});
         drone.handleDroneCtrlRawData();
     }

@@ -83,10 +83,10 @@ TEST(FramePacer, BeginsAFrameAsSoonAsThereIsNewsInPlaceOfTheOneThatWasDue) {
     constexpr int framesPerSecond = 4;  // 250 ms apart
     using Clock = std::chrono::steady_clock;
     FramePacer pacer;
+    const auto start = Clock::now();  // no later than the frame that now begins, whatever the load
     pacer.WaitForNextFrame(framesPerSecond);
     engine::MainThread::Wake();
     engine::MainThread::RunPosted();  // the frame that has begun since answers that
-    const auto start = Clock::now();
     const std::jthread camera([] {
         std::this_thread::sleep_for(50ms);
         engine::MainThread::Wake();
