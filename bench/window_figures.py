@@ -211,7 +211,27 @@ def cores(desktop, program, seconds):
             game.wait()
 
 
+def usage_error(reason):
+    """Ends with the reason and the usage, before anything is started."""
+    usage = __doc__[__doc__.index("Usage:"):]
+    print(f"window_figures.py: {reason}\n\n{usage}", end="", file=sys.stderr)
+    sys.exit(2)
+
+
+def check_call():
+    """Prints the usage for --help, and refuses a call whose program is missing or is no program."""
+    if "--help" in sys.argv or "-h" in sys.argv:
+        print(__doc__, end="")
+        sys.exit(0)
+    words = [word for word in sys.argv[1:] if word not in ("--cores", "--course", "--flights")]
+    if not words:
+        usage_error("name the program to measure")
+    if not (os.path.isfile(words[0]) and os.access(words[0], os.X_OK)):
+        usage_error(f"{words[0]} is no program")
+
+
 def main():
+    check_call()
     for mode, measure in [("--course", course_rates), ("--flights", measure_flights)]:
         if mode in sys.argv:
             words = [word for word in sys.argv[1:] if word != mode]

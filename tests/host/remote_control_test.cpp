@@ -1,9 +1,12 @@
 #include <SDL.h>
 
 #include "engine/input/input.h"
+#include "game/data/profile/player_info_store.h"
+#include "game/data/profile/profile.pb.h"
 #include "host/remote/joysticks.h"
 #include "host/remote/keyboard_remote.h"
 #include "support/game_test.h"
+#include "support/stage_launcher.h"
 
 namespace host {
 namespace {
@@ -50,6 +53,28 @@ TEST_F(Keys, FlyThePracticeDroneTheWayTheInstructionsSay) {
         RunSeconds(0.5);
         HoldKey(key, false);
         RunSeconds(0.5);
+        const nvvideo::Pose pose = drone.GetPose();
+        EXPECT_EQ(glm::sign(glm::vec4(pose.x, pose.height - 8, pose.z, pose.yaw)), direction);
+    }
+}
+
+// The Controller tab's trims are added to the sticks that fly the practice drone, as to those of the
+// simulator: with the sticks let go, a trim alone moves the drone its way.
+TEST_F(Keys, TheTrimsFlyThePracticeDroneAsTheyFlyTheSimulator) {
+    support::StartToMenu(*this);
+    HOST_LINK_FUNCTION(openVideoStream_Android)();
+    using Remote = game::IRemoteCtrlSetting;
+    const std::pair<void (Remote::*)(float), glm::vec4> cases[] = {{&Remote::set_rolldelta, {-1, 0, 0, 0}},
+                                                                   {&Remote::set_throdelta, {0, 1, 0, 0}},
+                                                                   {&Remote::set_pitchdelta, {0, 0, 1, 0}},
+                                                                   {&Remote::set_yawdelta, {0, 0, 0, 1}}};
+    const auto trims = game::PlayerInfoStore::RemoteSettings();
+    for (const auto& [setTrim, direction] : cases) {
+        HOST_LINK_FUNCTION(stopVideo_Android)();
+        HOST_LINK_FUNCTION(startVideo_Android)();
+        (*trims.*setTrim)(0.11f);
+        RunSeconds(1);
+        (*trims.*setTrim)(0);
         const nvvideo::Pose pose = drone.GetPose();
         EXPECT_EQ(glm::sign(glm::vec4(pose.x, pose.height - 8, pose.z, pose.yaw)), direction);
     }

@@ -46,5 +46,15 @@ TEST_F(LanguagePanel, ClosingItKeepsTheLanguageThatItMarks) {
     EXPECT_EQ(SavedSettings().language(), static_cast<int>(LanguageType::Chinese));
 }
 
+TEST_F(LanguagePanel, TheBackKeyClosesItAsItsExitDoes) {
+    Click("Content/English");
+    PressKey(engine::Key::Escape);
+    RunUntilShown("InitMain");
+    RunSeconds(1);
+    EXPECT_FALSE(IsShown("LanSettingsPanel") || IsShown("MessageBox/Normal/Content"));
+    EXPECT_FALSE(SavedSettings().isfirstin());
+    EXPECT_EQ(SavedSettings().language(), static_cast<int>(LanguageType::English));
+}
+
 }  // namespace
 }  // namespace game

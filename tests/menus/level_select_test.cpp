@@ -185,6 +185,23 @@ TEST_F(LevelSelect, TheEyesMirrorEachOtherAndALayoutSwitchCarriesTheChoiceOver) 
     EXPECT_EQ(Chosen(), Choice("12001", SaveGameType::Collect, 1));
 }
 
+// The arrow under a list that goes on below takes it down a page at each click, in both eyes alike.
+TEST_F(LevelSelect, TheArrowUnderTheListScrollsItDown) {
+    OpenUnlocked(EntranceType::Collect);
+    SwitchLayout(*this, true);
+    float before = Scrolled(leftEye);
+    int clicks = 0;
+    for (; IsShown(rightEye + "ScrollTips") && clicks < 10; ++clicks) {
+        Click(rightEye + "ScrollTips");
+        RunSeconds(0.5);
+        EXPECT_GT(Scrolled(leftEye), before + 100) << "click " << clicks;
+        EXPECT_NEAR(Scrolled(rightEye), Scrolled(leftEye), 1);
+        before = Scrolled(leftEye);
+    }
+    EXPECT_THAT(clicks, testing::AllOf(testing::Gt(0), testing::Lt(5)));
+    EXPECT_FALSE(IsShown(leftEye + "ScrollTips")) << "at the bottom";
+}
+
 TEST_F(LevelSelect, AfterTheNextStageTheCardAndTheSlotHaveMovedOn) {
     OpenUnlocked(EntranceType::Collect);
     ChooseTile(*this, 3);

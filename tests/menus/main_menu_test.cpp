@@ -1,4 +1,8 @@
+#include "engine/input/input.h"
 #include "engine/platform/application.h"
+#include "engine/ui/canvas/canvas.h"
+#include "engine/ui/canvas/rect.h"
+#include "engine/ui/graphics/graphic.h"
 #include "game/data/config/fight_consts.h"
 #include "game/data/play/player_info.h"
 #include "game/data/stages/stage_data.h"
@@ -57,24 +61,94 @@ TEST_F(MainMenu, IsBuiltOnceAndIgnoresClicksWhileTheEntrancesSlideIn) {
     EXPECT_FALSE(IsShown("InitMain")) << "a second menu was built";
 }
 
-TEST_F(MainMenu, TheBackKeyAsksToQuitUnlessSomethingElseHasTheScreen) {
+// The back key closes whatever lies on top, as its close button does, and asks to quit only from the menu
+// itself.
+TEST_F(MainMenu, TheBackKeyClosesWhatLiesOnTopAndAsksToQuitOnlyFromTheMenu) {
     StartAndSettle();
-    InitCtrlMgr::OnShowSecondPage();
-    PressKey(engine::Key::Escape);
-    InitCtrlMgr::OnHideSecondPage();
-    InitCtrlMgr::Clear();
-    PressKey(engine::Key::Escape);
-    EXPECT_FALSE(IsShown("MessageBox"));
+    const auto back = [this] {
+        PressKey(engine::Key::Escape);
+        RunSeconds(0.6);
+        EXPECT_FALSE(IsShown(InCopy("MessageBox", "Content"))) << "a question is open";
+    };
+    const auto open = [this](const std::string& button, const std::string& panel) {
+        ClickWhenReady(button);
+        RunUntilShown(panel);
+        RunSeconds(0.6);
+    };
 
-    InitCtrlMgr::Open();
+    for (const bool goggles : {false, true}) {
+        SCOPED_TRACE(goggles ? "goggles" : "normal");
+        SwitchLayout(*this, goggles);
+        open(Menu("SettingsBtn/TouchRect"), "SettingsMainMenu");
+        open(InCopy("SettingsMainMenu", "Content/Menu/GameBtn"), "SimParaPanel");
+        back();
+        EXPECT_FALSE(IsShown("SimParaPanel"));
+        EXPECT_TRUE(IsShown("SettingsMainMenu"));
+        back();
+        EXPECT_FALSE(IsShown("SettingsMainMenu"));
+
+        open(Menu("LoginBtn/TouchRect"), "PlayerRecordPanel");
+        ClickWhenReady(InCopy("PlayerRecordPanel", "Panel/Record/ExplainBtn"));
+        back();
+        EXPECT_TRUE(IsShown(InCopy("PlayerRecordPanel", "Panel/Record")));
+        back();
+        EXPECT_FALSE(IsShown("PlayerRecordPanel"));
+    }
+
+    OpenEntrance(*this, EntranceType::Cross);
+    RunSeconds(0.6);
+    open(InCopy("SelectedItemPanel", "StageInfo/Content/ShareBtn"), "PlayerRankPanel");
+    back();
+    EXPECT_FALSE(IsShown("PlayerRankPanel"));
+    EXPECT_TRUE(IsShown("SelectedItemPanel"));
+    back();
+    EXPECT_FALSE(IsShown("SelectedItemPanel"));
+    EXPECT_TRUE(IsShown("InitMain"));
+
+    // The quit question: the key cancels it, and its yes quits.
     PressKey(engine::Key::Escape);
     EXPECT_THAT(Labels("MessageBox"), testing::Contains("Quit the game?"));
-    ClickWhenReady(InCopy("MessageBox", "CancelBtn"));
+    back();
     EXPECT_FALSE(engine::Application::QuitRequested());
-
+    InitCtrlMgr::Clear();
+    back();
+    InitCtrlMgr::Open();
     PressKey(engine::Key::Escape);
     ClickWhenReady(InCopy("MessageBox", "EnsureBtn"));
     EXPECT_TRUE(engine::Application::QuitRequested());
+}
+
+// Both eyes show the same screen, so the pointer over a button in one eye lights it up in both.
+TEST_F(MainMenu, InTheGogglesAButtonUnderThePointerLightsUpInBothEyes) {
+    StartAndSettle();
+    SwitchLayout(*this, true);
+    const auto lit = [this](const std::string& eye) {
+        const auto copy = Find("InitMain/Goggle/" + eye);
+        std::vector<std::string> found;
+        for (const auto& graphic : copy->GetAllInChildren<engine::Graphic>()) {
+            if (graphic->Highlight() > 0)
+                found.push_back(graphic->GetNode().Path().substr(copy->Path().size()));
+        }
+        return found;
+    };
+    const auto pointAt = [this](const std::string& path) {
+        const auto node = Find(path);
+        engine::InputFeed::MoveMouse(engine::Canvas::Of(*node)->ToScreen(*node).Apply(
+            engine::Rect::AreaOf(node.Get()).At({0.5f, 0.5f})));
+        RunSeconds(0.5);
+    };
+    for (const auto& [eye, button] : {std::pair("Left", "SettingsBtn/TouchRect"),
+                                      {"Right", "LoginBtn/TouchRect"},
+                                      {"Right", "ContentList/RealContent/Fight"}}) {
+        SCOPED_TRACE(std::string(eye) + " " + button);
+        pointAt("InitMain/Goggle/" + std::string(eye) + "/" + button);
+        EXPECT_THAT(lit("Left"), testing::SizeIs(1));
+        EXPECT_EQ(lit("Left"), lit("Right"));
+    }
+    engine::InputFeed::MoveMouse({2, 2});
+    RunSeconds(0.5);
+    EXPECT_THAT(lit("Left"), testing::IsEmpty());
+    EXPECT_THAT(lit("Right"), testing::IsEmpty());
 }
 
 TEST_F(MainMenu, FreeFlightHidesTheMenuOnlyOnceItsSceneIsThere) {

@@ -1,3 +1,4 @@
+#include "engine/render/gpu/bitmap.h"
 #include "engine/ui/canvas/rect.h"
 #include "game/core/ui/ui_manager.h"
 #include "game/data/profile/pass_stage_save_info.h"
@@ -59,6 +60,11 @@ TEST_F(Records, AMedalLevelNeedsMoreThanItsThreshold) {
         const auto width = [&](const char* part) { return Find(item + part)->Get<engine::Rect>()->Size().x; };
         EXPECT_NEAR(width("/Progress/Image") / width("/Progress"), std::stof(texts.back()) / 100, 1e-4);
     }
+    Click(Record("ExitBtn"));
+    RunSeconds(0.3);
+    EXPECT_TRUE(IsShown(Record("Record/Content"))) << "the details' exit goes back to the records";
+    EXPECT_FALSE(IsShown(Record("Medal")));
+    EXPECT_EQ(Label(Record("Title")), "Records");
     Close(Record("ExitBtn"));
 }
 
@@ -72,6 +78,33 @@ TEST_F(Records, HoldingAMedalShowsItsTipInBothEyes) {
     Click(Record("Record/MedalBg/Content/Cross"));
     EXPECT_THAT(whileHeld, ElementsAre("Ring Runner", "Pass more than 20 rings"));
     EXPECT_FALSE(IsShown(tip));
+}
+
+// A window hides the page behind it: with that page gone, nothing inside the window changes.
+TEST_F(Records, TheRankWindowHidesThePageBehindIt) {
+    OpenRanks("11001", SaveGameType::Cross);
+    RunSeconds(0.5);
+    const auto window = [this] {
+        const engine::Bitmap picture = Screenshot();
+        const float scale = static_cast<float>(picture.width) / 1136;
+        std::vector<engine::Color> pixels;
+        // Rows of the empty list, right of the cup, where nothing of the window moves.
+        for (int y = static_cast<int>(180 * scale); y < static_cast<int>(300 * scale); y += 2) {
+            for (int x = static_cast<int>(560 * scale); x < static_cast<int>(990 * scale); x += 2) {
+                pixels.push_back(picture.At(x, y));
+            }
+        }
+        return pixels;
+    };
+    const auto before = window();
+    engine::Node::FindShown("InitMain")->SetActive(false);
+    const auto after = window();
+    int changed = 0;
+    for (std::size_t i = 0; i < before.size(); ++i) {
+        changed +=
+            glm::any(glm::greaterThan(glm::abs((before[i] - after[i]).ToVector()), glm::vec4(0.5f / 255)));
+    }
+    EXPECT_EQ(changed, 0) << "of " << before.size() << " pixels";
 }
 
 TEST_F(Records, TheFamilyChoosesTheRankColumns) {

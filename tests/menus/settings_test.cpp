@@ -176,7 +176,7 @@ TEST_F(Settings, ReplayIsRefusedAndTheFlyHeightIsStoredInTenths) {
 TEST_F(Settings, TheLiveBarsShowEachStickWithItsTrim) {
     StartToTabs();
     ShowRemoteTab();
-    Drag(Remote("Minitrim/Roll/Slider"), {-200, 0});  // to the left, which is a positive roll
+    Drag(Remote("Minitrim/Roll/Slider"), {200, 0});  // to the right, which the game counts as a negative roll
     Drag(Remote("Minitrim/Throttle/Slider"), {-200, 0});
     drone.SetSticks({.forward = 1, .turn = 0.5f});
     RunSeconds(0.5);
@@ -190,29 +190,39 @@ TEST_F(Settings, TheLiveBarsShowEachStickWithItsTrim) {
         EXPECT_NEAR(Find(bar + "/Slider")->Get<engine::Slider>()->Value(), position, 0.001f) << stick;
     }
     Click(Tabs("ActionBtnList/SaveBtn"));
-    EXPECT_FLOAT_EQ(Saved().mobilectrlsetting().rolldelta(), 0.2f);
+    EXPECT_FLOAT_EQ(Saved().mobilectrlsetting().rolldelta(), -0.2f);
 }
 
-// A stick that goes up moves its bar to the right, as the throttle's bar does.
+// Every bar fills from its left end, and a stick or a trim pushed right or up moves the bar's edge to the
+// right and reads as a positive number, whatever sign the game gives the stick.
 TEST_F(Settings, EachLiveBarMovesTheWayItsStickAndItsTrimDo) {
     StartToTabs();
     ShowRemoteTab();
-    const auto fillMiddle = [this](const char* stick) {
-        RunSeconds(0.1);
-        const auto fill = Find(Remote("RemoteInfo/") + stick + "/Slider/Fill");
-        return fill->ToWorld({engine::Rect::AreaOf(fill.Get()).At({0.5f, 0.5f}), 0}).x;
+    const auto xAt = [this](const std::string& path, float across) {
+        const auto node = Find(path);
+        return node->ToWorld({engine::Rect::AreaOf(node.Get()).At({across, 0.5f}), 0}).x;
     };
     for (const auto& [stick, push] : {std::pair("Throttle", host::Sticks{.climb = 1}),
                                       {"Yaw", {.turn = 1}},
                                       {"Pitch", {.forward = 1}},
                                       {"Roll", {.right = 1}}}) {
+        const std::string bar = Remote("RemoteInfo/") + stick;
+        const std::string fill = bar + "/Slider/Fill";
         drone.SetSticks({});
-        const float atRest = fillMiddle(stick);
+        RunSeconds(0.1);
+        const float atRest = xAt(fill, 1);
+        EXPECT_NEAR(xAt(fill, 0), xAt(bar + "/Slider", 0), 0.5f) << stick << " fills from the left";
         drone.SetSticks(push);
-        EXPECT_GT(fillMiddle(stick), atRest) << stick;
+        RunSeconds(0.1);
+        EXPECT_GT(xAt(fill, 1), atRest) << stick;
+        EXPECT_EQ(Label(bar + "/Value"), "1.00") << stick;
         drone.SetSticks({});
         Drag(Remote("Minitrim/") + stick + "/Slider", {100, 0});
-        EXPECT_GT(fillMiddle(stick), atRest) << stick << "'s trim";
+        RunSeconds(0.1);
+        EXPECT_GT(xAt(fill, 1), atRest) << stick << "'s trim";
+        EXPECT_THAT(Label(Remote("Minitrim/") + stick + "/Value"), testing::StartsWith("0."))
+            << stick << "'s trim";
+        EXPECT_THAT(Label(bar + "/Value"), testing::Not(testing::StartsWith("-"))) << stick << "'s trim";
     }
 }
 
@@ -222,11 +232,15 @@ TEST_F(Settings, AButtonServesOneRoleAndEveryCopyKnowsIt) {
     Learn("Resetfly", Key::Space);
     Learn("Shoot", Key::Space);
     EXPECT_EQ(Binding("Resetfly"), "Not set");
+    Click(Remote("DiyBtnSet/Resetfly/BtnSet"));
+    drone.PressButton(host::buttons::firstOfJoystick + 5);
+    RunSeconds(1.1);
+    EXPECT_EQ(Binding("Resetfly"), "Button 6") << "a gamepad's or a transmitter's sixth";
 
     support::SwitchLayout(*this, true);
     ShowRemoteTab();
     EXPECT_FALSE(IsShown(Tabs("Remote/PopUp")));
-    EXPECT_EQ(Binding("Shoot"), "1");
+    EXPECT_EQ(Binding("Shoot"), "Space");
     PressKey(Key::Space);
     RunSeconds(0.15);
     for (const std::string eye : {"Left", "Right"}) {
@@ -237,7 +251,7 @@ TEST_F(Settings, AButtonServesOneRoleAndEveryCopyKnowsIt) {
     Click(Remote("DiyBtnSet/Shoot/BtnSet"));
     Click("Goggle/Right/Remote/PopUp/Check/Button");
     PressKey(Key::R);
-    EXPECT_EQ(Binding("Shoot"), "1");
+    EXPECT_EQ(Binding("Shoot"), "Space");
 }
 
 TEST_F(Settings, ThePanelsCanBeClosedInTheMiddleOfASlideOrATimer) {

@@ -15,12 +15,12 @@ public:
         "  A, D          turn left, right             gamepad: left stick\n"
         "  Arrows        fly forward, back, sideways  gamepad: right stick\n"
         "  Space, R, M   remote buttons               gamepad: any button\n"
-        "  Escape        on the main menu: quit the game (it asks first)\n"
+        "  Escape        back: closes what lies on top; on the main menu, quits (it asks first)\n"
         "  In a flight, click the pause button at the top right; Back there leaves the flight.\n"
         "  A USB radio transmitter works too; --axes tells the game its channel order.\n";
 
-    // Once a frame, with the time that has passed and what the other devices say. Tells the game, and
-    // returns the same values for the drone.
+    // Once a frame, with the time that has passed and what the other devices say. Tells the game, which adds
+    // the trims of its settings itself, and returns the values for the drone, with those trims added.
     nvvideo::Channels Update(float seconds, const RemoteReading& devices);
 
 private:

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "game/flight/input/remote_buttons.h"
 #include "nvvideo/practice/practice.h"
 
 namespace host {
@@ -19,13 +20,8 @@ struct Sticks {
     nvvideo::Channels ToChannels() const;
 };
 
-// The ids under which the game's settings remember a remote button. There 0 means none.
-namespace buttons {
-constexpr int space = 1;
-constexpr int r = 2;
-constexpr int m = 3;
-constexpr int firstOfJoystick = 100;
-}  // namespace buttons
+// The ids under which the game's settings remember a remote button.
+namespace buttons = game::remote_buttons;
 
 // What an input device has to say in one frame.
 struct RemoteReading {

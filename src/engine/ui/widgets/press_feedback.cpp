@@ -22,12 +22,23 @@ void PressFeedback::Load(const Properties& properties) {
 }
 
 void PressFeedback::OnFrame() {
+    if (!isTwinSought && twinFinder) twin = twinFinder(GetNode());
+    isTwinSought = true;
     const auto& pointers = World::Get<PointerSystem>();
-    if (pointers.IsPressed(GetNode())) return Show(pressHighlight);  // at once: a tap may last one frame
+    const auto either = [&](bool (PointerSystem::*test)(const Node&) const) {
+        return (pointers.*test)(GetNode()) || (twin && (pointers.*test)(*twin));
+    };
+    if (either(&PointerSystem::IsPressed)) return Show(pressHighlight);  // at once: a tap may last one frame
 
-    const float wanted = pointers.IsHovered(GetNode()) ? hoverHighlight : 0;
+    const float wanted = either(&PointerSystem::IsHovered) ? hoverHighlight : 0;
     const float step = changePerSecond * Clock::RealDeltaTime();
     Show(std::clamp(wanted, highlight - step, highlight + step));
+}
+
+// What was built while this was hidden may have a twin now.
+void PressFeedback::OnHidden() {
+    Show(0);
+    isTwinSought = false;
 }
 
 void PressFeedback::Show(float value) {

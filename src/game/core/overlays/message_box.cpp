@@ -3,6 +3,7 @@
 #include "engine/ui/canvas/rect.h"
 #include "engine/ui/widgets/input_field.h"
 #include "game/core/helpers/game_helper.h"
+#include "game/core/ui/back_key.h"
 #include "game/data/texts/language_data.h"
 
 namespace game {
@@ -57,6 +58,9 @@ void MessageBox::MessageBoxLogic::Show(const MessageTexts& tipStrs, const BoundC
     SetText("Content", content);
     ShowButton("EnsureBtn", ensureLabel, x, yes);
     ShowButton("CancelBtn", cancelLabel, -x, no);
+    // The back key answers no, or when there is no such button, takes the one there is.
+    BindBackKey("CancelBtn");
+    At("EnsureBtn")->GetOrAdd<BackKeyTarget>()->SetEnabled(cancelLabel.empty());
     GetNode().MoveToFront();
     Active(true);
 }

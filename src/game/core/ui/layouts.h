@@ -29,6 +29,9 @@ public:
     // Shows the layout of the current display mode and hides the other.
     void ShowCurrent() const;
 
+    // The node at the same place in the other eye's copy, for a node inside one of them; none elsewhere.
+    static engine::Ref<engine::Node> OtherEye(const engine::Node& node);
+
 private:
     std::array<engine::Ref<engine::Node>, 3> roots;
     engine::Ref<engine::Node> goggle;

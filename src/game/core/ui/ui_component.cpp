@@ -1,6 +1,7 @@
 #include "game/core/ui/ui_component.h"
 
 #include "game/core/helpers/game_helper.h"
+#include "game/core/ui/back_key.h"
 #include "game/core/ui/gui_helper.h"
 #include "game/core/ui/ui_event_manager.h"
 #include "game/core/ui/ui_manager.h"
@@ -58,6 +59,10 @@ void UIComponent::BindClick(std::string_view path, Callback handler) {
                                            GameHelper::PlayeUIBtnAudio();
                                            handler();
                                        }));
+}
+
+void UIComponent::BindBackKey(std::string_view path) const {
+    At(path)->GetOrAdd<BackKeyTarget>();
 }
 
 void UIComponent::FollowDisplayMode(Callback refresh, RefreshSpan span) {

@@ -36,6 +36,8 @@ public:
     //     BindClick("Tab2", &PauseLogic::Select, 2);
     //     BindClick("Close", [] { PausePanel::Closed(); });
     void BindClick(std::string_view path, Callback handler);
+    // The back key presses the button at `path` while it is the one on top, as its click would.
+    void BindBackKey(std::string_view path) const;
     template <class Function, class Owner, class... Leading>
     void BindClick(std::string_view path, Function Owner::*handler, Leading... leading) {
         BindClick(path, engine::Bind(static_cast<Owner*>(this), handler, std::move(leading)...));

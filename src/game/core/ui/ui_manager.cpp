@@ -10,6 +10,7 @@
 #include "engine/ui/canvas/canvas.h"
 #include "engine/ui/canvas/rect.h"
 #include "engine/ui/widgets/input_field.h"
+#include "engine/ui/widgets/press_feedback.h"
 #include "game/core/app/asset_manager.h"
 #include "game/core/app/dont_des_object.h"
 #include "game/core/app/event_hook.h"
@@ -24,7 +25,9 @@
 #include "game/core/overlays/net_loading.h"
 #include "game/core/overlays/tiny_tip.h"
 #include "game/core/overlays/ui_loading.h"
+#include "game/core/ui/back_key.h"
 #include "game/core/ui/gui_helper.h"
+#include "game/core/ui/layouts.h"
 #include "game/core/ui/ui_event_manager.h"
 #include "game/data/profile/player_info_store.h"
 #include "game/data/texts/language_data.h"
@@ -94,6 +97,8 @@ void UIManager::InitElements() {
     InitCameraEffects();
     canvas = uiRootTr->Get<engine::Canvas>();
     canvas->SetDesignSize({Config::designedWidth, Config::designedHeight});
+    GetNode().Add<BackKey>();
+    engine::PressFeedback::SetTwinFinder(&Layouts::OtherEye);
     messageBox = topRootTr->At("MessageBox")->Add<MessageBox>();
     messageBox->Init();
     InitGoggleContent();

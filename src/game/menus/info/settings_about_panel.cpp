@@ -26,6 +26,7 @@ constexpr std::array products{
 
 void SettingsAboutPanel::SettingsAboutLogic::Init() {
     BindClick("Content/ExitBtn", [] { Clear(); });
+    BindBackKey("Content/ExitBtn");
     SetText("Content/Title", LanguageId::SETTING_ABOUT);
 
     SetText("Content/Top/WebsiteLink", LanguageId::SETTING_ABOUTWEBSITE);

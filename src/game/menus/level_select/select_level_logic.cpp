@@ -60,12 +60,14 @@ void SelectLevelLogic::InitElements() {
         SelectLevelMgr::Clear();
         InitCtrlMgr::Open();
     });
+    BindBackKey("ReturnBtn");
     BindClick("SettingsBtn", [] { SettingsMainMenu::Open(); });
 
     scrollRect = At<MyScrollRect>("StageContent");
     scrollRect->scrolled.Add(
         this, [this](engine::Vec2 position) { ForAllCopies(&SelectLevelLogic::OnSCValueChange, position); });
     scrollRect->SetDraging([copy = logicType] { SelectLevelMgr::OnDrag(copy); });
+    BindClick("ScrollTips", [this] { ForAllCopies(&SelectLevelLogic::ScrollPageDown); });
 
     stageInfoMgr = At("StageInfo")->Add<StageInfoMgr>();
     stageInfoMgr->Init();
@@ -133,6 +135,15 @@ void SelectLevelLogic::EnsureScrollTipsOpen(bool open) {
 
 void SelectLevelLogic::OnSCValueChange(engine::Vec2 position) {
     if (bScrollTipsOpen) At("ScrollTips")->SetActive(position.y > 0);
+}
+
+// The hint is an arrow, which takes the list down by what the view shows.
+void SelectLevelLogic::ScrollPageDown() const {
+    const float shown = engine::Rect::AreaOf(&scrollRect->GetNode()).Size().y;
+    const float whole = engine::Rect::AreaOf(&scrollRect->Content()->GetNode()).Size().y;
+    if (whole <= shown) return;
+    const float page = shown / (whole - shown);
+    scrollRect->SetVerticalNormalizedPosition(std::max(0.f, scrollRect->VerticalNormalizedPosition() - page));
 }
 
 void SelectLevelLogic::ScrollLike(const SelectLevelLogic& other) {

@@ -37,6 +37,7 @@ public:
     // The hint that more tiles lie below follows the scroll position only while it is open.
     void EnsureScrollTipsOpen(bool open);
     void OnSCValueChange(engine::Vec2 position);
+    void ScrollPageDown() const;
     void ScrollLike(const SelectLevelLogic& other);
     void SetScrollPos(engine::Vec2 position);  // normalised
     void ScrollToChosenTile();

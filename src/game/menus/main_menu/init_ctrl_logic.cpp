@@ -1,7 +1,5 @@
 #include "game/menus/main_menu/init_ctrl_logic.h"
 
-#include "engine/input/input.h"
-#include "engine/platform/application.h"
 #include "engine/tween/node_tweens.h"
 #include "engine/ui/ui_tweens.h"
 #include "game/core/constants/atlas_consts.h"
@@ -88,13 +86,6 @@ void ShiftX(engine::Node& node, float distance) {
     node.SetLocalPosition(node.LocalPosition() + engine::Vec3(distance, 0, 0));
 }
 
-void AskToQuit() {
-    UIManager::MessageBoxShow({LanguageDataMgr::GetLanguageTxt(LanguageId::APP_QUIT_CONFIRM),
-                               LanguageDataMgr::GetLanguageTxt(LanguageId::APP_QUIT_ENSURE),
-                               LanguageDataMgr::GetLanguageTxt(LanguageId::APP_QUIT_CANCEL)},
-                              [] { engine::Application::Quit(); });
-}
-
 void OpenRecords() {
     PlayerRecordPanel::Open();
     InitCtrlMgr::OnShowSecondPage();
@@ -120,7 +111,7 @@ void InitCtrlLogic::InitCornerControls() {
     });
     BindClick("SettingsBtn/TouchRect", [] { SettingsMainMenu::Open(); });
     BindClick("ButtonList/LanMode", [] { SettingsAboutPanel::Open(); });
-    BindClick("QuitBtn", AskToQuit);
+    BindClick("QuitBtn", &InitCtrlMgr::AskToQuit);
     At("ButtonList/LanMode")->SetActive(false);
     At("QuitBtn")->SetActive(false);
 }
@@ -147,10 +138,6 @@ void InitCtrlLogic::RefreshLanguage() {
     if (!InitCtrlMgr::isLogined) SetButtonText("LoginBtn", LanguageId::LOGIN_RECORD);
     SetButtonText("SettingsBtn", LanguageId::SETTING_TITLE);
     SetButtonText("QuitBtn", LanguageId::GAME_QUIT);
-}
-
-void InitCtrlLogic::OnFrame() {
-    if (engine::Input::IsHeld(engine::Key::Escape) && !InitCtrlMgr::isSecondPageOpened) AskToQuit();
 }
 
 void InitCtrlLogic::OnEntranceBtnClick(EntranceType type) {

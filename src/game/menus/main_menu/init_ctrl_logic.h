@@ -24,8 +24,6 @@ public:
     // Entrances ignore clicks while they slide in.
     bool IsContentShowing() const { return contentShowing; }
 
-    void OnFrame() override;
-
 private:
     void InitCornerControls();
     void InitSetBtnContNClick();

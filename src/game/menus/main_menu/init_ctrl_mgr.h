@@ -19,8 +19,10 @@ public:
     static void Clear() { Closed(); }
 
     static void ReFreshText();
+    // The back key asks this while nothing lies over the menu.
+    static void AskToQuit();
 
-    // While a second page lies over the menu, the back key belongs to that page.
+    // Whether the records lie over the menu.
     static void OnShowSecondPage() { isSecondPageOpened = true; }
     static void OnHideSecondPage() { isSecondPageOpened = false; }
 

@@ -109,6 +109,7 @@ void PlayerRankLogic::BindControls() {
     At<Toggle>(selfTab)->changed.Add(&PlayerRankPanel::OnSelfClick);
     At<Toggle>(friendTab)->changed.Add(&PlayerRankPanel::OnFriendClick);
     UIEventManager::RegisterClickEvent(At("Panel/ExitBtn"), &PlayerRankPanel::OnExitClick);
+    BindBackKey("Panel/ExitBtn");
     UIEventManager::RegisterClickEvent(At("Panel/ShareBtn"), engine::Bind(this, [this] {
                                            record_window::Share(GetNode(), &PlayerRankPanel::Clear);
                                        }));

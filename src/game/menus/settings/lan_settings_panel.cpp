@@ -24,6 +24,7 @@ void LanSettingsPanel::InitElements() {
     for (const char* button : {"ExitBtn", "OkBtn"}) {
         UIEventManager::RegisterClickEvent(contentRoot->At(button), &LanSettingsPanel::Finish);
     }
+    BindBackKey("Panel/Content/ExitBtn");
     RefreshLanguage();
 }
 

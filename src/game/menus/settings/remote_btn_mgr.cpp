@@ -17,6 +17,7 @@ void RemoteBtnMgr::Init(engine::Ref<SettingsRemotePanel> logicRoot) {
     checkGo = At("Check");
     sucessTipGo = At("SuccessTip");
     BindClick("Check/Button", &RemoteBtnMgr::OnCancellClick);
+    BindBackKey("Check/Button");
     SetText("SuccessTip", LanguageId::SETTING_REMOTESUC);
     SetButtonText("Check", LanguageId::SETTING_REMOTETIPS);
     SetButtonText("Check/Button", LanguageId::GAME_CANCELL);

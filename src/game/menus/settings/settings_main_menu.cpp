@@ -32,6 +32,7 @@ void SettingsMainMenuLogic::Init() {
         PlayerLocalDataMgr::SaveData();
         SettingsMainMenu::Clear();
     });
+    BindBackKey("Close");
 
     RefreshLanguage();
     UpdateLanBtnsMark();

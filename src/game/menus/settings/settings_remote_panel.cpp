@@ -7,6 +7,7 @@
 #include "engine/ui/widgets/slider.h"
 #include "game/data/profile/profile.pb.h"
 #include "game/data/texts/language_data.h"
+#include "game/flight/input/remote_buttons.h"
 #include "game/flight/input/remote_input.h"
 #include "game/menus/settings/sim_para_panel.h"
 
@@ -15,18 +16,21 @@ namespace {
 
 using Remote = IRemoteCtrlSetting;
 
-// A stick's rows in the template, and its trim in the settings.
+// A stick's rows in the template, and its trim in the settings. The tab shows a stick or a trim pushed right
+// or up as a positive number, while the game counts a roll to the right as negative: `shownSign` turns the
+// game's figure into the tab's and back.
 struct StickRow {
     const char* name;
     float (Remote::*trim)() const;
     void (Remote::*setTrim)(float);
+    float shownSign = 1;
 };
 
 constexpr StickRow stickRows[] = {
     {"Throttle", &Remote::throdelta, &Remote::set_throdelta},
     {"Yaw", &Remote::yawdelta, &Remote::set_yawdelta},
     {"Pitch", &Remote::pitchdelta, &Remote::set_pitchdelta},
-    {"Roll", &Remote::rolldelta, &Remote::set_rolldelta},
+    {"Roll", &Remote::rolldelta, &Remote::set_rolldelta, -1},
 };
 
 constexpr auto resetButton = "ItemContent/DiyBtnSet/Resetfly/BtnSet";
@@ -43,7 +47,7 @@ std::string TwoDecimals(float value) {
 
 std::string ButtonName(int eventId) {
     return eventId == noButton ? LanguageDataMgr::GetLanguageTxt(LanguageId::SETTING_BTN_EVENT)
-                               : std::to_string(eventId);
+                               : remote_buttons::Name(eventId);
 }
 
 }  // namespace
@@ -97,17 +101,24 @@ void SettingsRemotePanel::OnAxisInput(float elevator, float aileron, float throt
     if (!liveBars[Throttle].slider) return;
     const std::array<float, StickCount> inputs{throttle, rudder, elevator, aileron};
     for (const Stick stick : {Throttle, Yaw, Pitch, Roll}) {
-        const float trimmed = inputs[stick] + std::invoke(stickRows[stick].trim, *remoteSettings);
+        const StickRow& row = stickRows[stick];
+        const float shown = row.shownSign * (inputs[stick] + std::invoke(row.trim, *remoteSettings));
         // The throttle runs from 0 to 1 like its bar, the others from -1 to 1.
-        liveBars[stick].Show(stick == Throttle ? trimmed : (trimmed + 1) / 2, trimmed);
+        liveBars[stick].Show(stick == Throttle ? shown : (shown + 1) / 2, shown);
     }
 }
 
 // The other copies' sliders report the value back once, and fall silent when all three agree.
-void SettingsRemotePanel::OnTrimChange(Stick stick, float trim) {
+void SettingsRemotePanel::OnTrimChange(Stick stick, float shownTrim) {
+    const float trim = stickRows[stick].shownSign * shownTrim;
     std::invoke(stickRows[stick].setTrim, *remoteSettings, trim);
     SimParaPanel::ParaChange();
     ForAllCopies(&SettingsRemotePanel::ShowTrim, stick, trim);
+}
+
+void SettingsRemotePanel::ShowTrim(Stick stick, float trim) const {
+    const float shown = stickRows[stick].shownSign * trim;
+    trims[stick].Show(shown, shown);
 }
 
 // --- Buttons

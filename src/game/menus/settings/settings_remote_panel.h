@@ -42,8 +42,8 @@ private:
     void InitStick(Stick stick);
     Gauge GaugeAt(const std::string& path) const;
     void OnAxisInput(float elevator, float aileron, float throttle, float rudder) const;
-    void OnTrimChange(Stick stick, float trim);
-    void ShowTrim(Stick stick, float trim) const { trims[stick].Show(trim, trim); }
+    void OnTrimChange(Stick stick, float shownTrim);
+    void ShowTrim(Stick stick, float trim) const;
 
     void InitRole(const std::string& row, LanguageId name, RemoteBtnSetType role);
     void OnBtnSetClick(RemoteBtnSetType role);

@@ -35,6 +35,7 @@ void SimParamSetting::Init() {
     BindClick("ActionBtnList/SaveBtn", &SimParaPanel::OnSaveClick);
     BindClick("ActionBtnList/ExitBtn", &SimParaPanel::OnExitClick);
     BindClick("CloseBtn", &SimParaPanel::OnExitClick);
+    BindBackKey("CloseBtn");
     UpdateUIOnTab();
 
     SetText("TypeBtnList/Common/Label", LanguageId::SETTING_CUSTOM);
