@@ -60,11 +60,6 @@ TEST_F(Records, AMedalLevelNeedsMoreThanItsThreshold) {
         const auto width = [&](const char* part) { return Find(item + part)->Get<engine::Rect>()->Size().x; };
         EXPECT_NEAR(width("/Progress/Image") / width("/Progress"), std::stof(texts.back()) / 100, 1e-4);
     }
-    Click(Record("ExitBtn"));
-    RunSeconds(0.3);
-    EXPECT_TRUE(IsShown(Record("Record/Content"))) << "the details' exit goes back to the records";
-    EXPECT_FALSE(IsShown(Record("Medal")));
-    EXPECT_EQ(Label(Record("Title")), "Records");
     Close(Record("ExitBtn"));
 }
 

@@ -36,7 +36,7 @@ void PlayerRecordLogic::Init(const engine::Ref<PlayerRecordPanel>& panel) {
     At("Panel/Record/ShareBtn")->SetActive(false);
     BindBackKey("Panel/ExitBtn");
 
-    panel->OnExit.Add(this, &PlayerRecordLogic::OnExit);
+    panel->OnExit.Add(this, [this] { record_window::Exit(GetNode(), &PlayerRecordPanel::Clear); });
     panel->OnShare.Add(this, [this] { record_window::Share(GetNode(), &PlayerRecordPanel::Clear); });
     panel->OnDown.Add(this, &PlayerRecordLogic::OnDown);
     panel->OnUp.Add(this, &PlayerRecordLogic::OnUp);
@@ -105,20 +105,9 @@ void PlayerRecordLogic::OnUp(const MedalItem& medal) const {
 
 void PlayerRecordLogic::OnDesc() const {
     GameHelper::PlayeUIBtnAudio();
-    ShowMedalPage(true);
-}
-
-// The exit of the medals' page leads back to the records, as a second page's close does elsewhere.
-void PlayerRecordLogic::OnExit() {
-    if (!At("Panel/Medal")->IsActive()) return record_window::Exit(GetNode(), &PlayerRecordPanel::Clear);
-    GameHelper::PlayeUIBtnAudio();
-    ShowMedalPage(false);
-}
-
-void PlayerRecordLogic::ShowMedalPage(bool show) const {
-    At("Panel/Record")->SetActive(!show);
-    At("Panel/Medal")->SetActive(show);
-    SetText("Panel/Title", show ? LanguageId::LOGIN_MEDALDESC : LanguageId::LOGIN_RECORD);
+    At("Panel/Record")->SetActive(false);
+    At("Panel/Medal")->SetActive(true);
+    SetText("Panel/Title", LanguageId::LOGIN_MEDALDESC);
 }
 
 void PlayerRecordPanel::Closed() {

@@ -22,8 +22,6 @@ private:
     void OnDown(const MedalItem& medal) const;
     void OnUp(const MedalItem& medal) const;
     void OnDesc() const;
-    void OnExit();
-    void ShowMedalPage(bool show) const;
 
     engine::Ref<engine::Node> medalIcons;
     engine::Ref<engine::Node> toolTip;
