@@ -106,6 +106,7 @@ void NetworkCamera::Film(CardEncoder& encoder, const std::stop_token& stop) {
     const int number = static_cast<int>(takenAt.size());
     takenAt.push_back(Clock::now());
     lock.unlock();
+    encoder.slicesApart = slicesApart.load();
     encoder.Write(number);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -23,11 +24,15 @@ public:
     // When a picture was taken, before it was encoded.
     nvvideo::Clock::time_point TakenAt(int number) const;
 
+    // From the next picture on, for a format of several slices.
+    void SpaceSlices(std::chrono::milliseconds apart) { slicesApart = apart; }
+
 private:
     void Serve(const std::stop_token& stop, const Descriptor& listener);
     void Film(CardEncoder& encoder, const std::stop_token& stop);
 
     CardFormat format;
+    std::atomic<std::chrono::milliseconds> slicesApart{};
     mutable std::mutex mutex;
     std::vector<nvvideo::Clock::time_point> takenAt;
     nvvideo::Clock::time_point due;
