@@ -9,6 +9,7 @@
 #include "engine/scene/log.h"
 #include "host/link/drone_link.h"
 #include "peers/clock_camera.h"
+#include "peers/name_server.h"
 #include "peers/network_camera.h"
 #include "peers/telemetry_peer.h"
 #include "support/link_listener.h"
@@ -366,6 +367,62 @@ TEST_F(RealLink, AnUnreachableDroneCostsLittleAndIsLoggedOnceWithoutItsPassword)
     EXPECT_LT(std::clock() - before, CLOCKS_PER_SEC / 10);
     EXPECT_THAT(internal::GetCapturedStderr(), AllOf(HasSubstr("video"), Not(HasSubstr("hunter2"))));
     EXPECT_THAT(TakeWarnings("refused"), UnorderedElementsAre(HasSubstr("video"), HasSubstr("telemetry")));
+}
+
+// What the pilot is told of each, and that it says nothing that would not help.
+TEST_F(RealLink, EachVideoProblemIsToldInWordsThatSayWhatToCheck) {
+    const auto toldOf = [&](
+                            const std::string& video, const std::function<void()>& cause = [] {}) {
+        Watch(video);
+        cause();
+        std::vector<std::string> told;
+        WaitUntil([&] { return !(told = TakeWarnings("video")).empty(); });
+        HOST_LINK_FUNCTION(unInitVideoLib_Android)();
+        link.reset();
+        return told.front();
+    };
+    const auto says = [](const char* words) {
+        return AllOf(HasSubstr(words), Not(HasSubstr("error")), Not(HasSubstr("requested")));
+    };
+    std::optional<NetworkCamera> camera(std::in_place, Protocol::Udp, port, smallCard);
+    EXPECT_THAT(toldOf(NetworkCamera::Url(Protocol::Udp, port),
+                       [&] {
+                           WaitForPictures(2);
+                           camera.reset();
+                       }),
+                says("nothing has come"));
+
+    camera.emplace(Protocol::Rtsp, port, smallCard);
+    camera->AskForPassword();
+    EXPECT_THAT(toldOf("rtsp://pilot:hunter3@127.0.0.1:" + std::to_string(port.Number()) + "/live"),
+                AllOf(says("password"), Not(HasSubstr("hunter"))));
+}
+
+TEST_F(RealLink, AHostNameThatCannotBeLookedUpIsToldWithinTheSilenceOfAVideo) {
+    if (!peers::NameServer::TakeOver()) GTEST_SKIP() << "a network of its own needs root";
+    using Manner = peers::NameServer::Manner;
+    for (const auto& [manner, words] : {std::pair(Manner::KnowsNoName, "host name is not known"),
+                                        std::pair(Manner::Mute, "name server does not answer")}) {
+        const peers::NameServer server(manner);
+        const auto start = Clock::now();
+        Watch("rtsp://pilot:hunter2@camera.example/live");
+        std::vector<std::string> told;
+        WaitUntil([&] { return !(told = TakeWarnings("video")).empty(); });
+        EXPECT_LT(Clock::now() - start, 2500ms);
+        EXPECT_THAT(told, ElementsAre(HasSubstr(words)));
+        HOST_LINK_FUNCTION(unInitVideoLib_Android)();
+        link.reset();
+    }
+}
+
+TEST_F(RealLink, AWrongPasswordIsTriedAgainLessAndLessOften) {
+    NetworkCamera camera(Protocol::Rtsp, port, smallCard);
+    camera.AskForPassword();
+    Watch("rtsp://pilot:hunter3@127.0.0.1:" + std::to_string(port.Number()) + "/live");
+    Wait(8s);
+    // At 0, 1, 3 and 7 seconds; a camera that locks an account after a few failed logins keeps it open.
+    EXPECT_LE(camera.RefusedLogins(), 4);
+    EXPECT_GE(camera.RefusedLogins(), 3);
 }
 
 TEST_F(RealLink, QuittingDoesNotWaitForPeersThatNeverAnswer) {

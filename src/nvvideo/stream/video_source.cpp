@@ -323,8 +323,17 @@ void VideoSource::WaitUntilDue() {
     PauseUntil(stop, due);
 }
 
+// In the words of a pilot, who cannot look the codes up.
 void VideoSource::Check(int result) const {
-    if (result < 0 && Clock::now() > deadline.load()) throw std::runtime_error("it does not answer");
+    if (result >= 0) return;
+    if (result == AVERROR_HTTP_UNAUTHORIZED || result == AVERROR_HTTP_FORBIDDEN) {
+        throw Refusal("the camera refuses the user name or password: check them in the video's address");
+    }
+    if (result == AVERROR_EXIT || Clock::now() > deadline.load()) {
+        throw std::runtime_error(
+            "nothing has come from the camera for two seconds: check that it is on, "
+            "in range and sending to this address");
+    }
     ffmpeg::Check(result);
 }
 
