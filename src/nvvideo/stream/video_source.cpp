@@ -329,6 +329,11 @@ void VideoSource::Check(int result) const {
     if (result == AVERROR_HTTP_UNAUTHORIZED || result == AVERROR_HTTP_FORBIDDEN) {
         throw Refusal("the camera refuses the user name or password: check them in the video's address");
     }
+    if (result == AVERROR(ECONNREFUSED)) {
+        throw std::runtime_error(
+            "the camera refused the connection: check that it is on, and the port in the "
+            "video's address");
+    }
     if (result == AVERROR_EXIT || Clock::now() > deadline.load()) {
         throw std::runtime_error(
             "nothing has come from the camera for two seconds: check that it is on, "
