@@ -187,7 +187,7 @@ TEST_F(WholeRealVideo, AVideoThatStopsIsCoveredInSnowAndItsReasonUntilTheFirstNe
         camera.reset();
         const double stoppedAt = engine::Clock::RealTime();
         FlyInRealTimeUntil([&] { return IsSnowy(); });
-        EXPECT_LT(engine::Clock::RealTime() - stoppedAt, 0.5 + 3 * frameSeconds);
+        EXPECT_LT(engine::Clock::RealTime() - stoppedAt, 0.5);
         FlyInRealTimeUntil([&] { return IsShown("NetLoading") && Label("NetLoading") == reason; });
         EXPECT_TRUE(IsSnowy());
     }

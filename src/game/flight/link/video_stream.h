@@ -74,9 +74,9 @@ private:
     static inline engine::Ref<VideoStream> instance;
     static inline FrameQueue videoQueue;
 
-    // Seconds of real time without a new picture after which the one shown counts as lost: a few pictures
-    // of a camera, and still too soon for a pilot to fly far by a picture that stands still.
-    static constexpr float lostPictureSeconds = 0.5f;
+    // Seconds of real time without a new picture after which the one shown counts as lost: a dozen pictures
+    // of a camera, and soon enough that the pilot knows within half a second, a frame or two included.
+    static constexpr float lostPictureSeconds = 0.4f;
 
     void ShowVideoLost(bool lost);
 
