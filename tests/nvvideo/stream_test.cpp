@@ -1,3 +1,4 @@
+#include <atomic>
 #include <mutex>
 #include <numeric>
 #include <random>
@@ -8,6 +9,7 @@
 #include "engine/scene/log.h"
 #include "host/link/drone_link.h"
 #include "peers/clock_camera.h"
+#include "peers/name_server.h"
 #include "peers/network_camera.h"
 #include "peers/telemetry_peer.h"
 #include "support/link_listener.h"
@@ -32,6 +34,8 @@ struct Inbox {
     Bytes frame;
     std::vector<int> pictureNumbers;
     std::vector<std::chrono::milliseconds> ages;  // by the clock camera's band, on arrival
+    std::vector<Clock::time_point> arrivals;
+    std::atomic<Clock::duration> stall{};  // how long the next picture holds up the library's thread
 } inbox;
 
 template <class Item>
@@ -42,7 +46,9 @@ Item Read(const Item& item) {
 
 void OnFrame(const std::uint8_t* data, std::int32_t size) {
     ASSERT_EQ(size, frameBytes);
+    std::this_thread::sleep_for(inbox.stall.exchange({}));
     const std::scoped_lock lock(inbox.mutex);
+    inbox.arrivals.push_back(Clock::now());
     inbox.frame.assign(data, data + size);
     inbox.pictureNumbers.push_back(peers::PictureNumber(data));
     inbox.ages.push_back(peers::PictureAge(data, frameWidth, frameHeight, Clock::now()));
@@ -207,6 +213,59 @@ TEST_F(RealLink, APictureIsDeliveredWithoutWaitingForTheNextOneToBegin) {
     EXPECT_LT(Clock::now() - camera.TakenAt(Read(inbox.pictureNumbers).front()), 250ms);
 }
 
+// How long after it was taken each picture from `first` on arrived, the middle one.
+Clock::duration MedianDelay(const NetworkCamera& camera, std::size_t first) {
+    const std::vector<int> numbers = Read(inbox.pictureNumbers);
+    const std::vector<Clock::time_point> arrivals = Read(inbox.arrivals);
+    std::vector<Clock::duration> delays;
+    for (std::size_t index = first; index < numbers.size(); ++index) {
+        delays.push_back(arrivals[index] - camera.TakenAt(numbers[index]));
+    }
+    std::ranges::nth_element(delays, delays.begin() + std::ssize(delays) / 2);
+    return delays[delays.size() / 2];
+}
+
+TEST_F(RealLink, PiecesOfAPictureThatComeFarApartAreAllShownAndDoNotSlowTheVideoForGood) {
+    // Ten pictures a second, each in four slices that come 30 ms apart, a slow radio's way.
+    NetworkCamera camera(Protocol::Rtsp, port, {320, 180, 10, 5, 4});
+    camera.SpaceSlices(30ms);
+    Watch(rtsp);
+    WaitForPictures(20);
+    camera.SpaceSlices(0ms);
+    WaitForPictures(2);
+    const std::size_t unspaced = Read(inbox.pictureNumbers).size();
+    WaitForPictures(20);
+
+    // A picture that went out without its last slices shows the band of the one before, and the pictures
+    // that are decoded from it show garbage there, up to the next key picture.
+    const std::vector<int> numbers = Read(inbox.pictureNumbers);
+    for (std::size_t index = 1; index < numbers.size(); ++index) {
+        EXPECT_EQ(numbers[index], numbers[index - 1] + 1) << "picture " << index << " of " << numbers.size();
+    }
+    // A picture that waits for the next one to begin is 100 ms late.
+    EXPECT_LT(MedianDelay(camera, unspaced), 40ms);
+}
+
+TEST_F(RealLink, AfterAHoldUpTheNewestPicturesComeAndNotAQueueOfOldOnes) {
+    const NetworkCamera camera(Protocol::Rtsp, port, smallCard);
+    Watch(rtsp);
+    WaitForPictures(3);
+    inbox.stall = 1500ms;
+    WaitUntil([] { return inbox.stall.load() == Clock::duration{}; });
+    WaitForPictures(2);
+    // The picture that was held up is the one that arrived latest after it was taken.
+    const std::vector<int> numbers = Read(inbox.pictureNumbers);
+    const std::vector<Clock::time_point> arrivals = Read(inbox.arrivals);
+    std::vector<Clock::duration> delays;
+    for (std::size_t index = 0; index < numbers.size(); ++index) {
+        delays.push_back(arrivals[index] - camera.TakenAt(numbers[index]));
+    }
+    const auto heldUp = std::ranges::max_element(delays);
+    ASSERT_GT(*heldUp, 1500ms);
+    ASSERT_NE(heldUp + 1, delays.end());
+    EXPECT_LT(*(heldUp + 1), 500ms);
+}
+
 TEST_F(RealLink, DamageAndAChangeOfSizeInMidStreamAreSurvived) {
     const std::string url = NetworkCamera::Url(Protocol::Udp, port);
     Watch(url);
@@ -308,6 +367,62 @@ TEST_F(RealLink, AnUnreachableDroneCostsLittleAndIsLoggedOnceWithoutItsPassword)
     EXPECT_LT(std::clock() - before, CLOCKS_PER_SEC / 10);
     EXPECT_THAT(internal::GetCapturedStderr(), AllOf(HasSubstr("video"), Not(HasSubstr("hunter2"))));
     EXPECT_THAT(TakeWarnings("refused"), UnorderedElementsAre(HasSubstr("video"), HasSubstr("telemetry")));
+}
+
+// What the pilot is told of each, and that it says nothing that would not help.
+TEST_F(RealLink, EachVideoProblemIsToldInWordsThatSayWhatToCheck) {
+    const auto toldOf = [&](
+                            const std::string& video, const std::function<void()>& cause = [] {}) {
+        Watch(video);
+        cause();
+        std::vector<std::string> told;
+        WaitUntil([&] { return !(told = TakeWarnings("video")).empty(); });
+        HOST_LINK_FUNCTION(unInitVideoLib_Android)();
+        link.reset();
+        return told.front();
+    };
+    const auto says = [](const char* words) {
+        return AllOf(HasSubstr(words), Not(HasSubstr("error")), Not(HasSubstr("requested")));
+    };
+    std::optional<NetworkCamera> camera(std::in_place, Protocol::Udp, port, smallCard);
+    EXPECT_THAT(toldOf(NetworkCamera::Url(Protocol::Udp, port),
+                       [&] {
+                           WaitForPictures(2);
+                           camera.reset();
+                       }),
+                says("nothing has come"));
+
+    camera.emplace(Protocol::Rtsp, port, smallCard);
+    camera->AskForPassword();
+    EXPECT_THAT(toldOf("rtsp://pilot:hunter3@127.0.0.1:" + std::to_string(port.Number()) + "/live"),
+                AllOf(says("password"), Not(HasSubstr("hunter"))));
+}
+
+TEST_F(RealLink, AHostNameThatCannotBeLookedUpIsToldWithinTheSilenceOfAVideo) {
+    if (!peers::NameServer::TakeOver()) GTEST_SKIP() << "a network of its own needs root";
+    using Manner = peers::NameServer::Manner;
+    for (const auto& [manner, words] : {std::pair(Manner::KnowsNoName, "host name is not known"),
+                                        std::pair(Manner::Mute, "name server does not answer")}) {
+        const peers::NameServer server(manner);
+        const auto start = Clock::now();
+        Watch("rtsp://pilot:hunter2@camera.example/live");
+        std::vector<std::string> told;
+        WaitUntil([&] { return !(told = TakeWarnings("video")).empty(); });
+        EXPECT_LT(Clock::now() - start, 2500ms);
+        EXPECT_THAT(told, ElementsAre(HasSubstr(words)));
+        HOST_LINK_FUNCTION(unInitVideoLib_Android)();
+        link.reset();
+    }
+}
+
+TEST_F(RealLink, AWrongPasswordIsTriedAgainLessAndLessOften) {
+    NetworkCamera camera(Protocol::Rtsp, port, smallCard);
+    camera.AskForPassword();
+    Watch("rtsp://pilot:hunter3@127.0.0.1:" + std::to_string(port.Number()) + "/live");
+    Wait(8s);
+    // At 0, 1, 3 and 7 seconds; a camera that locks an account after a few failed logins keeps it open.
+    EXPECT_LE(camera.RefusedLogins(), 4);
+    EXPECT_GE(camera.RefusedLogins(), 3);
 }
 
 TEST_F(RealLink, QuittingDoesNotWaitForPeersThatNeverAnswer) {

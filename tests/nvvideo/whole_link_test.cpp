@@ -4,12 +4,15 @@
 #include <thread>
 
 #include "engine/assets/scenes.h"
+#include "engine/render/effects/film_grain.h"
 #include "engine/scene/clock.h"
 #include "engine/scene/node.h"
 #include "game/core/app/event_hook.h"
 #include "game/data/config/fight_consts.h"
 #include "game/data/play/player_info.h"
 #include "game/data/profile/player_info_store.h"
+#include "game/data/texts/language_data.h"
+#include "game/flight/link/video_stream.h"
 #include "game/stage/fight_manager.h"
 #include "peers/network_camera.h"
 #include "peers/telemetry_peer.h"
@@ -112,7 +115,11 @@ TEST_P(WholeRealLink, NoisyTelemetryMovesTheCraftAlsoAfterBothPeersWereKilledInM
     StartGame();
     StartFreeFlight();
     static std::atomic<int> pictures;
-    HOST_LINK_FUNCTION(setVideoCallback_Android)([](const std::uint8_t*, std::int32_t) { ++pictures; });
+    HOST_LINK_FUNCTION(setVideoCallback_Android)
+    ([](const std::uint8_t* data, std::int32_t size) {
+        game::VideoStream::OnVideoFrameCopy(data, size);
+        ++pictures;
+    });
 
     const std::pair<Channels, glm::vec3> legs[] = {{{.elevator = 1100}, {0, 0, 1}},
                                                    {{.aileron = 1100}, {-1, 0, 0}}};
@@ -133,6 +140,56 @@ TEST_P(WholeRealLink, NoisyTelemetryMovesTheCraftAlsoAfterBothPeersWereKilledInM
         RunSeconds(1);
         EXPECT_LT(glm::distance(CraftPosition(), heldAt), 0.05f)
             << "the craft holds still while the link is lost";
+    }
+}
+
+// The pilot sees at once when the picture has stopped, and why once the library knows.
+class WholeRealVideo : public WholeRealLink {
+protected:
+    // With the game's clock kept behind the camera's, so that it never finds a picture late that is not.
+    void FlyInRealTimeUntil(const std::function<bool()>& condition) {
+        RunUntil(
+            [&] {
+                practiceStep(frameSeconds, false);
+                std::this_thread::sleep_for(std::chrono::duration<double>(frameSeconds));
+                return condition();
+            },
+            20);
+    }
+
+    bool IsSnowy() const { return Find("/UIRoot/UICamera")->Get<engine::FilmGrain>()->IsEnabled(); }
+};
+
+TEST_F(WholeRealVideo, AVideoThatStopsIsCoveredInSnowAndItsReasonUntilTheFirstNewPicture) {
+    constexpr auto rtsp = NetworkCamera::Protocol::Rtsp;
+    const peers::Port port;
+    line = TelemetryPeer::Tcp();
+    setSerialCallback_Android([](const std::uint8_t* data, std::int32_t size) {
+        line->Send({data, data + size});
+    });
+    openVideoStream_Android();
+    drone.UseRealDrone({NetworkCamera::Url(rtsp, port), line->Address()});
+    StartGame();
+    line->SwitchOn();
+    FlyInRealTimeUntil([&] { return !IsShown("NetLoading"); });
+    StartFreeFlight();
+    FlyInRealTimeUntil([&] { return IsSnowy(); });  // no picture has come at all
+
+    // The camera closes the connection, and then it refuses the next.
+    const std::string reason = game::LanguageDataMgr::GetLanguageTxt(game::LanguageId::VIDEO_REFUSED);
+    for (int outage = 0; outage < 2; ++outage) {
+        std::optional<NetworkCamera> camera(std::in_place, rtsp, port, peers::CardFormat{320, 180, 30, 5});
+        FlyInRealTimeUntil([&] { return !IsSnowy() && !IsShown("NetLoading"); });
+        const double backAt = engine::Clock::RealTime();
+        FlyInRealTimeUntil([&] { return engine::Clock::RealTime() > backAt + 1; });
+        EXPECT_FALSE(IsSnowy());
+
+        camera.reset();
+        const double stoppedAt = engine::Clock::RealTime();
+        FlyInRealTimeUntil([&] { return IsSnowy(); });
+        EXPECT_LT(engine::Clock::RealTime() - stoppedAt, 0.5);
+        FlyInRealTimeUntil([&] { return IsShown("NetLoading") && Label("NetLoading") == reason; });
+        EXPECT_TRUE(IsSnowy());
     }
 }
 

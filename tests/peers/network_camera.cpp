@@ -22,7 +22,8 @@ std::string Find(const std::string& request, const char* pattern) {
 // The camera's side of the talk with one viewer.
 class RtspSession {
 public:
-    explicit RtspSession(Descriptor line) : line(std::move(line)) {}
+    RtspSession(Descriptor line, const std::atomic<bool>& asksForPassword, std::atomic<int>& refusedLogins)
+        : line(std::move(line)), asksForPassword(asksForPassword), refusedLogins(refusedLogins) {}
 
     // Answers what has been asked within `patience`. Returns false once the viewer has gone.
     bool Attend(std::chrono::milliseconds patience) {
@@ -40,6 +41,16 @@ public:
 
 private:
     void Answer(const std::string& request) {
+        // "pilot:hunter2", as Url() gives them.
+        if (asksForPassword &&
+            request.find("Authorization: Basic cGlsb3Q6aHVudGVyMg==") == std::string::npos) {
+            if (request.find("Authorization:") != std::string::npos) ++refusedLogins;
+            const std::string refusal = fmt::format(
+                "RTSP/1.0 401 Unauthorized\r\nCSeq: {}\r\nWWW-Authenticate: Basic realm=\"camera\"\r\n\r\n",
+                Find(request, R"(CSeq: (\d+))"));
+            Write(line, {reinterpret_cast<const std::uint8_t*>(refusal.data()), refusal.size()});
+            return;
+        }
         std::string rest = "\r\n";
         if (request.starts_with("DESCRIBE")) {
             rest = fmt::format("Content-Type: application/sdp\r\nContent-Length: {}\r\n\r\n{}",
@@ -56,6 +67,8 @@ private:
     }
 
     Descriptor line;
+    const std::atomic<bool>& asksForPassword;
+    std::atomic<int>& refusedLogins;
     std::string unread;
     std::string viewerPort;
     bool isPlaying = false;
@@ -89,7 +102,7 @@ void NetworkCamera::Serve(const std::stop_token& stop, const Descriptor& listene
     while (!stop.stop_requested()) {
         auto viewer = Accept(listener, 20ms);
         if (!viewer) continue;
-        RtspSession session(std::move(*viewer));
+        RtspSession session(std::move(*viewer), asksForPassword, refusedLogins);
         std::optional<CardEncoder> encoder;
         while (!stop.stop_requested() && session.Attend(encoder ? 0ms : 20ms)) {
             if (!session.IsPlaying()) continue;
@@ -106,6 +119,7 @@ void NetworkCamera::Film(CardEncoder& encoder, const std::stop_token& stop) {
     const int number = static_cast<int>(takenAt.size());
     takenAt.push_back(Clock::now());
     lock.unlock();
+    encoder.slicesApart = slicesApart.load();
     encoder.Write(number);
 }
 

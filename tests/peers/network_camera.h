@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -23,11 +24,21 @@ public:
     // When a picture was taken, before it was encoded.
     nvvideo::Clock::time_point TakenAt(int number) const;
 
+    // From the next picture on, for a format of several slices.
+    void SpaceSlices(std::chrono::milliseconds apart) { slicesApart = apart; }
+
+    // An RTSP camera that lets in only the user and password of Url(), and counts the tries of others.
+    void AskForPassword() { asksForPassword = true; }
+    int RefusedLogins() const { return refusedLogins; }
+
 private:
     void Serve(const std::stop_token& stop, const Descriptor& listener);
     void Film(CardEncoder& encoder, const std::stop_token& stop);
 
     CardFormat format;
+    std::atomic<std::chrono::milliseconds> slicesApart{};
+    std::atomic<bool> asksForPassword = false;
+    std::atomic<int> refusedLogins = 0;
     mutable std::mutex mutex;
     std::vector<nvvideo::Clock::time_point> takenAt;
     nvvideo::Clock::time_point due;

@@ -1,6 +1,9 @@
 #include "peers/test_card.h"
 
 #include <algorithm>
+#include <span>
+#include <thread>
+#include <vector>
 
 #include "nvvideo/nvvideo.h"
 #include "nvvideo/stream/ffmpeg.h"
@@ -62,6 +65,30 @@ void PaintCard(AVFrame& picture, int number) {
     }
 }
 
+constexpr int sliceUnit = 1;
+constexpr int keySliceUnit = 5;
+
+std::size_t StartCodeLength(std::span<const std::uint8_t> unit) {
+    return unit.size() > 3 && unit[2] == 0 ? 4 : 3;
+}
+
+// The units of an H.264 picture in the byte stream format, each with its start code.
+std::vector<std::span<const std::uint8_t>> SplitUnits(std::span<const std::uint8_t> bytes) {
+    std::vector<std::size_t> starts;
+    for (std::size_t at = 0; at + 3 <= bytes.size(); ++at) {
+        if (bytes[at] == 0 && bytes[at + 1] == 0 && bytes[at + 2] == 1) {
+            starts.push_back(at > 0 && bytes[at - 1] == 0 ? at - 1 : at);
+            at += 2;
+        }
+    }
+    std::vector<std::span<const std::uint8_t>> units;
+    for (std::size_t index = 0; index < starts.size(); ++index) {
+        const std::size_t end = index + 1 < starts.size() ? starts[index + 1] : bytes.size();
+        units.push_back(bytes.subspan(starts[index], end - starts[index]));
+    }
+    return units;
+}
+
 Owned<AVCodecContext> OpenEncoder(const CardFormat& format) {
     const AVCodec* h264 = avcodec_find_encoder_by_name("libx264");
     if (!h264) Check(AVERROR_ENCODER_NOT_FOUND);
@@ -74,6 +101,7 @@ Owned<AVCodecContext> OpenEncoder(const CardFormat& format) {
     encoder->pix_fmt = AV_PIX_FMT_YUV420P;
     encoder->colorspace = AVCOL_SPC_BT709;
     encoder->thread_count = 1;
+    encoder->slices = format.slices;
     Check(av_opt_set(encoder->priv_data, "preset", "ultrafast", 0));
     Check(av_opt_set(encoder->priv_data, "tune", "zerolatency", 0));
     Check(avcodec_open2(encoder.get(), h264, nullptr));
@@ -150,7 +178,28 @@ void CardEncoder::Write(int number) {
     Check(avcodec_receive_packet(encoder.get(), packet.get()));
     packet->duration = 1;
     av_packet_rescale_ts(packet.get(), encoder->time_base, output->streams[0]->time_base);
-    av_write_frame(output, packet.get());  // fails when nobody is watching, which is no concern of a camera
+    const std::chrono::milliseconds apart = slicesApart;
+    if (apart == std::chrono::milliseconds{}) {
+        av_write_frame(output,
+                       packet.get());  // fails when nobody is watching, which is no concern of a camera
+        return;
+    }
+    // Each unit of the picture on its own, a pause before each slice but the first.
+    const std::vector<std::span<const std::uint8_t>> units =
+        SplitUnits({packet->data, static_cast<std::size_t>(packet->size)});
+    bool isFirstSlice = true;
+    for (const auto unit : units) {
+        const int type = unit[StartCodeLength(unit)] & 0x1f;
+        if (type == sliceUnit || type == keySliceUnit) {
+            if (!isFirstSlice) std::this_thread::sleep_for(apart);
+            isFirstSlice = false;
+        }
+        const auto piece = Own(av_packet_alloc());
+        Check(av_new_packet(piece.get(), static_cast<int>(unit.size())));
+        std::ranges::copy(unit, piece->data);
+        av_packet_copy_props(piece.get(), packet.get());
+        av_write_frame(output, piece.get());
+    }
 }
 
 }  // namespace peers

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -27,6 +29,7 @@ struct CardFormat {
     int height = 720;
     int framesPerSecond = 30;
     int keyFrameInterval = 15;
+    int slices = 1;  // each sent as a piece of its own
 };
 
 // Encodes test cards as H.264, set up as a drone's camera would be, and writes them wherever FFmpeg can.
@@ -36,6 +39,9 @@ public:
     ~CardEncoder();
 
     void Write(int number);
+
+    // How long each slice of a picture is sent after the one before, as a slow radio would space them.
+    std::atomic<std::chrono::milliseconds> slicesApart{};
 
 private:
     struct Codec;

@@ -1,6 +1,8 @@
 #include "host/link/drone_link.h"
 
+#include <mutex>
 #include <stdexcept>
+#include <string>
 
 #include "engine/platform/host_activity.h"
 #include "engine/scene/log.h"
@@ -19,14 +21,37 @@ constexpr const char* sendMethod = "SendVFSerialData";
 // The game asks again the moment it is refused, so this is also what keeps it from spinning.
 constexpr double secondsBeforeFailure = 1;
 
-void Tell(const char* callback) {
-    HostActivity::Send("VideoStream", callback);
+void Tell(const char* callback, std::string text = {}) {
+    HostActivity::Send("VideoStream", callback, std::move(text));
+}
+
+// The latest reason why the video is down, as the library told it on its thread, and how many it has told.
+std::mutex videoProblemLock;
+std::string videoProblem;
+int videoProblemCount = 0;
+
+// The game's language texts for the library's reasons, found by their words.
+const char* VideoProblemText(const std::string& problem) {
+    static const std::pair<const char*, const char*> texts[] = {
+        {"host name is not known", "72028"}, {"name server", "72029"},
+        {"nothing has come", "72030"},       {"user name or password", "72031"},
+        {"closed the connection", "72032"},  {"refused the connection", "72033"}};
+    for (const auto& [words, text] : texts) {
+        if (problem.find(words) != std::string::npos) return text;
+    }
+    return "72027";
 }
 
 void SetSources(const DroneSources& sources) {
     const char* complaint = HOST_LINK_FUNCTION(streamSetSources)(
-        sources.video.c_str(), sources.telemetry.c_str(),
-        [](const char* problem) { engine::Log::Repeating(engine::Log::Level::Warning, problem); });
+        sources.video.c_str(), sources.telemetry.c_str(), [](const char* problem) {
+            engine::Log::Repeating(engine::Log::Level::Warning, problem);
+            if (std::string_view(problem).starts_with("no video")) {
+                const std::scoped_lock lock(videoProblemLock);
+                videoProblem = problem;
+                ++videoProblemCount;
+            }
+        });
     if (complaint) throw std::invalid_argument(complaint);
 }
 
@@ -102,9 +127,17 @@ void DroneLink::WatchTelemetry(double seconds) {
     }
 }
 
+// The game is told each reason that the library gives, and of a stall even without one.
 void DroneLink::WatchVideo() {
     const bool isStalled = isVideoStalled && isVideoStalled();
-    if (isStalled && !wasVideoStalled) Tell("connectRtspTimeoutCB");
+    std::unique_lock lock(videoProblemLock);
+    const bool isNewProblem = videoProblemCount != toldVideoProblems;
+    toldVideoProblems = videoProblemCount;
+    const std::string problem = videoProblem;
+    lock.unlock();
+    if (isNewProblem || (isStalled && !wasVideoStalled)) {
+        Tell("connectRtspTimeoutCB", isNewProblem ? VideoProblemText(problem) : "");
+    }
     wasVideoStalled = isStalled;
 }
 

@@ -46,6 +46,7 @@ private:
     State state = State::Idle;
     double secondsWaited = 0;
     bool wasVideoStalled = false;
+    int toldVideoProblems = 0;
 
     // Null when the library is missing, which leaves the game waiting for a drone.
     decltype(&nvvideoEnableLink) enableLink = nullptr;

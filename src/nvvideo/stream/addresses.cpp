@@ -42,7 +42,11 @@ VideoAddress ParseVideoAddress(const std::string& text) {
         Matches(text, parts,
                 "rtsp://(?:[^/]*@)?" + hostPattern + "(?:" + portPattern + R"()?(?:[/?]\S*)?)") ||
         Matches(text, parts, "udp://@?" + hostPattern + "?" + portPattern + R"((?:\?\S*)?)");
-    if (isLive && IsPortOrAbsent(parts[3])) return {text};
+    if (isLive && IsPortOrAbsent(parts[3])) {
+        const int host = parts[1].matched ? 1 : 2;
+        return {text, false, static_cast<std::size_t>(parts.position(host)),
+                static_cast<std::size_t>(parts.length(host))};
+    }
 
     constexpr std::string_view fileScheme = "file://";
     const std::string path = text.starts_with(fileScheme) ? text.substr(fileScheme.size()) : text;
@@ -50,6 +54,16 @@ VideoAddress ParseVideoAddress(const std::string& text) {
     if (std::filesystem::is_regular_file(path, ignored)) return {"file:" + path, true};
     throw std::invalid_argument(
         "the video must be rtsp://HOST[:PORT]/PATH, udp://[HOST]:PORT or a file that exists");
+}
+
+VideoAddress VideoAddress::WithHostAddress(const std::string& address) const {
+    const bool needsBrackets =
+        address.find(':') != std::string::npos && (hostAt == 0 || url[hostAt - 1] != '[');
+    const std::string host = needsBrackets ? "[" + address + "]" : address;
+    VideoAddress numeric = *this;
+    numeric.url.replace(hostAt, hostSize, host);
+    numeric.hostSize = host.size();
+    return numeric;
 }
 
 TelemetryAddress ParseTelemetryAddress(const std::string& text) {

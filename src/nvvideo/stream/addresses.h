@@ -10,6 +10,14 @@ namespace nvvideo {
 struct VideoAddress {
     std::string url;  // as FFmpeg wants it
     bool isFile = false;
+
+    // Where in the url the camera's host is named, when it is; an IPv6 address is between its brackets.
+    std::size_t hostAt = 0;
+    std::size_t hostSize = 0;
+
+    std::string Host() const { return url.substr(hostAt, hostSize); }
+    // The same with the host given by its numeric address.
+    VideoAddress WithHostAddress(const std::string& address) const;
 };
 
 struct TcpAddress {

@@ -1,5 +1,6 @@
 #include "nvvideo/stream/real_drone.h"
 
+#include "nvvideo/stream/name_lookup.h"
 #include "nvvideo/stream/scaler.h"
 #include "nvvideo/stream/telemetry_receiver.h"
 #include "nvvideo/stream/video_source.h"
@@ -12,8 +13,10 @@ bool IsAtWork(const std::optional<Worker>& worker) {
 }
 
 void ReceiveVideo(const std::stop_token& stop, const VideoAddress& address, Feed& feed) {
+    NameLookup names;
     feed.KeepConnected(stop, [&] {
-        VideoSource source(address, stop);
+        const std::string host = address.Host();
+        VideoSource source(address.WithHostAddress(names.Find(host, stop, longestSilence)), stop);
         Scaler scaler;
         bool hasPictures = false;
         while (const AVFrame* picture = source.NextPicture()) {
@@ -23,7 +26,7 @@ void ReceiveVideo(const std::stop_token& stop, const VideoAddress& address, Feed
             hasPictures = true;
         }
         // A file that has played to its end starts again.
-        if (!address.isFile) throw std::runtime_error("it closed the connection");
+        if (!address.isFile) throw std::runtime_error("the camera closed the connection");
         if (!hasPictures) throw std::runtime_error("the file holds no pictures");
     });
 }

@@ -19,9 +19,12 @@ namespace nvvideo {
 //
 // A camera over RTSP sends each picture in pieces, and nothing that the demuxer passes on says which piece
 // is the last. A thread of its own takes them in as they come, so that a pause after a piece can tell that
-// the picture is whole, without waiting for the next picture to begin. A camera whose pieces come with
-// pauses between them, as a slow radio may send them, is found out by the pieces that come late: each one
-// makes the pause that is waited for longer, and in the end its pictures wait for the next one to begin.
+// what has come is whole, without waiting for the next picture to begin. An H.264 decoder is handed each
+// slice as it is whole and finishes the picture with its last one, so slices may come as far apart as they
+// will; other video is handed whole pictures. A camera whose pieces come with pauses between them, as a
+// slow radio may send them, is found out by the pieces that come after what they belong to was handed on:
+// each such event makes the pause longer, up to waiting for what comes next, and a long run of pictures
+// without one makes it shorter again.
 class VideoSource {
 public:
     VideoSource(const VideoAddress& address, std::stop_token stop);
@@ -38,6 +41,9 @@ private:
     void ReadPieces();
     int TakePiece();
     void Gather();
+    void GatherUnits();
+    void DropOldPictures();
+    bool IsKeyPiece(const AVPacket& piece) const;
     void SendGathered();
     void StartDecoder(AVStream& video);
     void WaitUntilDue();
@@ -57,17 +63,20 @@ private:
 
     // The pieces of the picture that is arriving, when the stream comes in pieces.
     bool gathersPieces = false;
+    bool decodesPieces = false;  // a slice at a time
     std::vector<std::uint8_t> gathered;
     std::int64_t gatheredTime = AV_NOPTS_VALUE;
     bool isGatheredKey = false;
-    bool wasSentAtPause = false;              // the picture of `gatheredTime` has gone to the decoder
+    bool wasSentAtPause = false;              // what was gathered has gone to the decoder
     bool isSentPictureLate = false;           // and a piece of it has come since
     std::chrono::milliseconds piecesPause{};  // after which a picture counts as whole
+    int wholePictures = 0;                    // since the last that had a piece come late
 
     // Pieces that the reader has taken in, and how its reading ended, guarded by the lock.
     std::mutex piecesLock;
     std::condition_variable_any piecesArrived;
     std::deque<ffmpeg::Owned<AVPacket>> pieces;
+    std::int64_t takenTime = AV_NOPTS_VALUE;  // of the piece that was taken last
     int readingEnd = 0;
 
     // For playing a file at its own rate.

@@ -21,9 +21,21 @@ void NetLoading::Show(bool show, std::string_view msg) {
     if (instance) instance->UpdateUI(show, msg);
 }
 
+void NetLoading::ShowVideoProblem(std::string_view problem) {
+    if (!instance || instance->videoProblem == problem) return;
+    instance->videoProblem = problem;
+    instance->Refresh();
+}
+
 void NetLoading::UpdateUI(bool show, std::string_view msg) {
-    Active(show);
-    const std::string text = msg.empty() ? LanguageDataMgr::GetDefaultNetLoadingMsg() : std::string(msg);
+    isLinkDown = show;
+    linkMessage = msg.empty() ? LanguageDataMgr::GetDefaultNetLoadingMsg() : std::string(msg);
+    Refresh();
+}
+
+void NetLoading::Refresh() {
+    Active(isLinkDown || !videoProblem.empty());
+    const std::string& text = isLinkDown ? linkMessage : videoProblem;
     copies.ForCurrent([&](NetLoadingLogic& copy) { copy.SetText("Text", text); });
     copies.ShowCurrent();
 }

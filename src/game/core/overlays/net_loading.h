@@ -13,6 +13,10 @@ public:
     // An empty message stands for the default one.
     static void Show(bool show, std::string_view msg = {});
 
+    // Why the video is lost, shown while the link is up; an empty one takes it away. Without the link nothing
+    // comes at all, and its own message says so.
+    static void ShowVideoProblem(std::string_view problem);
+
     void OnFrame() override;
 
 private:
@@ -26,8 +30,13 @@ private:
     };
 
     void UpdateUI(bool show, std::string_view msg);
+    void Refresh();
 
     static inline engine::Ref<NetLoading> instance;
+
+    bool isLinkDown = false;
+    std::string linkMessage;
+    std::string videoProblem;
 
     LayoutCopies<NetLoadingLogic> copies;
 };

@@ -52,4 +52,8 @@ void NativeCall::connectVFSerialFailCB(const std::string& /*str*/) {
     VideoStream::GetInstance()->ConnectVFSerial();
 }
 
+void NativeCall::connectRtspTimeoutCB(const std::string& str) {
+    if (const auto video = VideoStream::GetInstance()) video->OnVideoProblem(str);
+}
+
 }  // namespace game

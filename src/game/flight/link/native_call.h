@@ -25,7 +25,8 @@ public:
     void connectVFSerialSuccessCB(const std::string& str);
     void connectVFSerialFailCB(const std::string& str);
     void disconnectVFSerialCB(const std::string& str) { connectVFSerialFailCB(str); }
-    void connectRtspTimeoutCB(const std::string& /*str*/) {}  // the picture just stands still
+    // The text, when there is one, is the number of a language text that tells why.
+    void connectRtspTimeoutCB(const std::string& str);
 
     void OnAdded() override;
 

@@ -3,8 +3,12 @@
 #include "engine/platform/main_thread.h"
 #include "engine/platform/native_library.h"
 #include "engine/render/gpu/texture.h"
+#include "engine/scene/clock.h"
 #include "engine/scene/component_types.h"
 #include "engine/scene/node.h"
+#include "game/core/overlays/net_loading.h"
+#include "game/core/ui/ui_manager.h"
+#include "game/data/texts/language_data.h"
 #include "game/flight/link/deal_fly_ctrl_data.h"
 #include "game/flight/link/native_call.h"
 
@@ -45,7 +49,31 @@ void VideoStream::createTextureBuf() {
 }
 
 void VideoStream::OnLateFrame() {
-    while (tex && videoQueue.TakeNewest(newestFrame)) tex->SetPixels(newestFrame);
+    bool isNew = false;
+    while (tex && videoQueue.TakeNewest(newestFrame)) {
+        tex->SetPixels(newestFrame);
+        isNew = true;
+    }
+    const float now = engine::Clock::RealTime();
+    if (isNew) {
+        lastPictureTime = now;
+        problem.clear();
+    }
+    ShowVideoLost(isVideoStarted && now - lastPictureTime > lostPictureSeconds);
+}
+
+void VideoStream::OnVideoProblem(const std::string& textId) {
+    // A stall alone tells nothing that the snow does not.
+    if (!isVideoStarted || textId.empty()) return;
+    problem = LanguageDataMgr::GetLanDataItemById(textId);
+    if (isVideoLost) NetLoading::ShowVideoProblem(problem);
+}
+
+void VideoStream::ShowVideoLost(bool lost) {
+    if (lost == isVideoLost) return;
+    isVideoLost = lost;
+    UIManager::ShowDistrotion(lost);
+    NetLoading::ShowVideoProblem(lost ? problem : std::string());
 }
 
 void VideoStream::OnVideoFrameCopy(const std::uint8_t* ptrData, std::int32_t dataSize) {
@@ -91,10 +119,16 @@ void VideoStream::CloseVideoStream() {
 }
 
 void VideoStream::StartVideoRender() {
+    isVideoStarted = true;
+    lastPictureTime = engine::Clock::RealTime();
+    problem.clear();
     CallLibrary("startVideo_Android");
 }
 
 void VideoStream::StopVideoRender() {
+    isVideoStarted = false;
+    problem.clear();
+    ShowVideoLost(false);
     CallLibrary("stopVideo_Android");
 }
 

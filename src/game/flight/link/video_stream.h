@@ -16,6 +16,10 @@ namespace game {
 // The game's end of the link to the drone. It binds the native library, puts the newest frame into the video
 // texture after each frame's updates, and has the telemetry decoded each physics step. It lives in the
 // start-up scene, for the whole run.
+//
+// A pilot flies by the picture, so one that has stood still for a moment while the video runs is covered in
+// the snow of a failing signal, and the busy overlay tells why once the library says; the first new picture
+// takes both away.
 class VideoStream : public engine::Component {
 public:
     // Called on the library's threads; the bytes are valid only during the call.
@@ -51,6 +55,10 @@ public:
     void create();
     void createTextureBuf();
 
+    // Why the video is down, as the number of a language text; shown while the video runs and no new picture
+    // comes.
+    void OnVideoProblem(const std::string& textId);
+
     static void OnVideoFrameCopy(const std::uint8_t* ptrData, std::int32_t dataSize);
     static void OnSerialDataCopy(const std::uint8_t* ptrData, std::int32_t dataSize);
 
@@ -66,9 +74,20 @@ private:
     static inline engine::Ref<VideoStream> instance;
     static inline FrameQueue videoQueue;
 
+    // Seconds of real time without a new picture after which the one shown counts as lost: a dozen pictures
+    // of a camera, and soon enough that the pilot knows within half a second, a frame or two included.
+    static constexpr float lostPictureSeconds = 0.4f;
+
+    void ShowVideoLost(bool lost);
+
     DroneProtocol drone;
     std::shared_ptr<engine::Texture> tex;
     Bytes newestFrame;
+
+    bool isVideoStarted = false;
+    float lastPictureTime = 0;  // real time
+    bool isVideoLost = false;
+    std::string problem;
 };
 
 // Marks an object that shows the video. It does nothing.
