@@ -2,6 +2,7 @@
 
 #include "support/noisy_telemetry.h"
 
+#include "engine/scene/clock.h"
 #include "game/data/config/fight_consts.h"
 #include "game/flight/link/drone_protocol.h"
 #include "game/stage/fight_manager.h"
@@ -16,7 +17,8 @@ using support::NoisyTelemetry;
 using testing::Each;
 using testing::HasSubstr;
 
-constexpr double longestLag = 0.1;  // seconds
+// A good packet is decoded in the next physics step, and shown in the frame that runs it.
+constexpr double longestLag = engine::Clock::physicsStep + support::Driver::frameSeconds;  // seconds
 
 class RadioLink : public support::GameTest {
 protected:
