@@ -10,6 +10,7 @@
 #include "game/data/config/fight_consts.h"
 #include "game/data/play/player_info.h"
 #include "game/data/profile/player_info_store.h"
+#include "game/data/texts/language_data.h"
 #include "game/stage/fight_manager.h"
 #include "peers/network_camera.h"
 #include "peers/telemetry_peer.h"
@@ -70,6 +71,26 @@ TEST_F(WholeLink, TheCraftMovesAsThePracticeDroneDoesOnEveryAxis) {
         const float yaw = glm::radians(drone.GetPose().yaw);
         EXPECT_LT(glm::distance(FightManager::GetPlayerTr()->Forward(), {std::sin(yaw), 0, std::cos(yaw)}),
                   0.01f);
+    }
+}
+
+// A drone that was never there was not lost: the busy overlay says what keeps the telemetry away, in the
+// pilot's language and layout, and the game waits for it on the loading screen.
+TEST_F(WholeLink, TheBusyOverlaySaysWhyTheTelemetryDoesNotComeInThePilotsLanguage) {
+    drone.UseRealDrone({"rtsp://127.0.0.1:9/none", "/dev/no-such-tty"});
+    StartGame();
+    ClickWhenReady("OkBtn");
+    RunUntilShown("NetLoading");
+    for (const auto& [language, layout] : {std::pair(game::LanguageType::English, game::DisplayMode::Normal),
+                                           {game::LanguageType::Chinese, game::DisplayMode::Lumen5}}) {
+        game::PlayerInfoStore::SetLanguage(language);
+        game::PlayerInfoStore::SetDisplayMode(layout);
+        RunSeconds(1.5);  // the next refusal
+        EXPECT_THAT(
+            Labels("NetLoading"),
+            testing::Contains(game::LanguageDataMgr::GetLanguageTxt(game::LanguageId::LINK_SERIAL_MISSING)));
+        EXPECT_TRUE(IsShown("NetLoading"));
+        EXPECT_FALSE(IsShown("InitMain"));
     }
 }
 

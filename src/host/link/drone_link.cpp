@@ -4,7 +4,7 @@
 
 #include "engine/platform/host_activity.h"
 #include "engine/scene/log.h"
-#include "nvvideo/stream/stream.h"
+#include "game/data/texts/language_id.h"
 
 namespace host {
 namespace {
@@ -19,8 +19,47 @@ constexpr const char* sendMethod = "SendVFSerialData";
 // The game asks again the moment it is refused, so this is also what keeps it from spinning.
 constexpr double secondsBeforeFailure = 1;
 
-void Tell(const char* callback) {
-    HostActivity::Send("VideoStream", callback);
+void Tell(const char* callback, std::string reason = {}) {
+    HostActivity::Send("VideoStream", callback, std::move(reason));
+}
+
+// The game's text for each trouble of the telemetry.
+game::LanguageId ReasonText(nvvideo::Trouble trouble) {
+    using enum nvvideo::Trouble;
+    using game::LanguageId;
+    switch (trouble) {
+        case None:
+            break;
+        case Silent:
+            return LanguageId::LINK_TELEMETRY_SILENT;
+        case NoPackets:
+            return LanguageId::LINK_TELEMETRY_NO_PACKETS;
+        case NoSuchDevice:
+            return LanguageId::LINK_SERIAL_MISSING;
+        case NotAllowed:
+            return LanguageId::LINK_SERIAL_DENIED;
+        case NotSerial:
+            return LanguageId::LINK_NOT_SERIAL;
+        case Busy:
+            return LanguageId::LINK_SERIAL_BUSY;
+        case Unplugged:
+            return LanguageId::LINK_SERIAL_GONE;
+        case Refused:
+            return LanguageId::LINK_REFUSED;
+        case Unreachable:
+            return LanguageId::LINK_UNREACHABLE;
+        case NoAnswer:
+            return LanguageId::LINK_NO_ANSWER;
+        case UnknownName:
+            return LanguageId::LINK_UNKNOWN_NAME;
+        case NameServerSilent:
+            return LanguageId::LINK_NAME_SERVER_SILENT;
+        case Closed:
+            return LanguageId::LINK_CLOSED;
+        case Other:
+            return LanguageId::LINK_TELEMETRY_FAULT;
+    }
+    return LanguageId::CONNECT_VIDEO_SRC_TIMEOUT;
 }
 
 void SetSources(const DroneSources& sources) {
@@ -58,7 +97,11 @@ void DroneLink::BindLibrary(bool isPractice) {
     enableLink = HOST_LINK_FUNCTION(nvvideoEnableLink);
     isLinked = HOST_LINK_FUNCTION(nvvideoIsLinked);
     isVideoStalled = HOST_LINK_FUNCTION(nvvideoIsVideoStalled);
-    if (isPractice) setChannels = HOST_LINK_FUNCTION(practiceSetChannels);
+    if (isPractice) {
+        setChannels = HOST_LINK_FUNCTION(practiceSetChannels);
+    } else {
+        telemetryTrouble = HOST_LINK_FUNCTION(streamTelemetryTrouble);
+    }
 }
 
 void DroneLink::OfferMethods() {
@@ -95,11 +138,18 @@ void DroneLink::WatchTelemetry(double seconds) {
         Tell("connectVFSerialSuccessCB");
     } else if (state == State::Requested && secondsWaited >= secondsBeforeFailure) {
         state = State::Idle;
-        Tell("connectVFSerialFailCB");
+        Tell("connectVFSerialFailCB", TelemetryReason());
     } else if (state == State::Linked && !isUp) {
         state = State::Idle;
-        Tell("disconnectVFSerialCB");
+        Tell("disconnectVFSerialCB", TelemetryReason());
     }
+}
+
+// Empty when the library cannot tell, which the game takes for its default text.
+std::string DroneLink::TelemetryReason() const {
+    const auto trouble = static_cast<nvvideo::Trouble>(telemetryTrouble ? telemetryTrouble() : 0);
+    if (trouble == nvvideo::Trouble::None) return {};
+    return std::to_string(static_cast<int>(ReasonText(trouble)));
 }
 
 void DroneLink::WatchVideo() {

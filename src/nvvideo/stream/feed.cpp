@@ -4,6 +4,7 @@ namespace nvvideo {
 namespace {
 
 constexpr std::chrono::milliseconds retryPause{250};
+constexpr std::size_t mostProblemsTold = 16;  // different ones, in one outage
 
 }  // namespace
 
@@ -13,8 +14,8 @@ void Feed::KeepConnected(const std::stop_token& stop, const std::function<void()
             connection();
         } catch (const std::exception& problem) {
             if (stop.stop_requested()) return;
-            if (!isOutageReported.exchange(true)) Report(problem.what());
             isUp = false;
+            Report(std::string(problem.what()) + "; trying again");
             PauseFor(stop, retryPause);
         }
     }
@@ -22,13 +23,23 @@ void Feed::KeepConnected(const std::stop_token& stop, const std::function<void()
 
 void Feed::Deliver(const void* data, std::size_t size) {
     RestartSilence();
-    isOutageReported = false;
+    EndOutage();
     outlet.Deliver(data, size);
 }
 
 void Feed::Report(const std::string& problem) {
-    const std::string text = "no " + name + " from the drone: " + problem + "; trying again";
+    {
+        const std::scoped_lock lock(toldMutex);
+        if (told.size() == mostProblemsTold) told.clear();  // texts that keep changing are limited by the log
+        if (!told.insert(problem).second) return;
+    }
+    const std::string text = "no " + name + " from the drone: " + problem;
     if (const ProblemCallback callback = onProblem) callback(text.c_str());
+}
+
+void Feed::EndOutage() {
+    const std::scoped_lock lock(toldMutex);
+    told.clear();
 }
 
 }  // namespace nvvideo

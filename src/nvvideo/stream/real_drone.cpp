@@ -1,7 +1,6 @@
 #include "nvvideo/stream/real_drone.h"
 
 #include "nvvideo/stream/scaler.h"
-#include "nvvideo/stream/telemetry_receiver.h"
 #include "nvvideo/stream/video_source.h"
 
 namespace nvvideo {
@@ -76,12 +75,16 @@ bool RealDrone::IsVideoStalled() const {
     return IsAtWork(videoWorker) && video->IsSilent();
 }
 
+Trouble RealDrone::TelemetryTrouble() const {
+    return IsAtWork(telemetryWorker) ? telemetry->CurrentTrouble() : Trouble::None;
+}
+
 void RealDrone::UpdateTelemetry() {
     if (!sources || !isOpen || !isLinkEnabled) {
         if (telemetryWorker) telemetryWorker->AskToStop();
     } else if (!IsAtWork(telemetryWorker)) {
         telemetryWorker.reset();
-        telemetry->isUp = false;
+        telemetry->Failed(Trouble::None);
         telemetryWorker.emplace([address = sources->telemetry, feed = telemetry](
                                     const std::stop_token& stop) { ReceiveTelemetry(stop, address, *feed); });
     }

@@ -47,9 +47,14 @@ void NativeCall::connectVFSerialSuccessCB(const std::string& /*str*/) {
     EventHook::OnConnectSerialOk();
 }
 
-void NativeCall::connectVFSerialFailCB(const std::string& /*str*/) {
-    NetLoading::Show(true, LanguageDataMgr::GetLanguageTxt(LanguageId::CONNECT_VIDEO_SRC_TIMEOUT));
+void NativeCall::connectVFSerialFailCB(const std::string& str) {
+    NetLoading::Show(true, ReasonText(str));
     VideoStream::GetInstance()->ConnectVFSerial();
+}
+
+std::string NativeCall::ReasonText(const std::string& textId) {
+    std::string text = textId.empty() ? std::string() : LanguageDataMgr::GetLanDataItemById(textId);
+    return text.empty() ? LanguageDataMgr::GetLanguageTxt(LanguageId::CONNECT_VIDEO_SRC_TIMEOUT) : text;
 }
 
 }  // namespace game
