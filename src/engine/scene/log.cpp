@@ -159,6 +159,10 @@ void Log::Repeating(Level level, std::string_view text) {
     for (const auto& line : Admit(level, text)) Write(line.level, Prefix(line.level), line.text);
 }
 
+void Log::WriteEndedRepeats() {
+    for (const auto& line : EndedEpisodes()) Write(line.level, Prefix(line.level), line.text);
+}
+
 // Times of one clock mean nothing on another, so what is owed is written and the rest forgotten.
 void Log::UseRepeatClock(std::function<double()> seconds) {
     for (const auto& line : EndedEpisodes(true)) Write(line.level, Prefix(line.level), line.text);
@@ -169,7 +173,7 @@ void Log::UseRepeatClock(std::function<double()> seconds) {
 }
 
 std::vector<Log::Entry> Log::Take() {
-    for (const auto& line : EndedEpisodes()) Write(line.level, Prefix(line.level), line.text);
+    WriteEndedRepeats();
     const std::lock_guard lock(mutex);
     return std::exchange(entries, {});
 }
