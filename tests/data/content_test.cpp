@@ -299,7 +299,7 @@ TEST_F(ContentTest, EveryTextExistsInBothLanguagesWithThePlaceholdersItsReaderFi
         {"SIM_EDITCONTENT", 1},   {"SIM_LEVELCONTENT", 1},
         {"SIM_RULECONTENT", 1},   {"SETTING_REPLAY_NOT_SUPPORT", 1},
     };
-    EXPECT_EQ(LanguageDataMgr::GetAllData().size(), 338u);
+    EXPECT_EQ(LanguageDataMgr::GetAllData().size(), 352u);
     ForEachRow<LanguageDataMgr>([&](const LanguageDataItem& text) {
         IsTranslated(text.chinese, text.english);
         const auto filled = placeholders.find(text.enumName);

@@ -2,6 +2,7 @@
 
 #include "support/noisy_telemetry.h"
 
+#include "engine/scene/clock.h"
 #include "game/data/config/fight_consts.h"
 #include "game/flight/link/drone_protocol.h"
 #include "game/stage/fight_manager.h"
@@ -16,7 +17,8 @@ using support::NoisyTelemetry;
 using testing::Each;
 using testing::HasSubstr;
 
-constexpr double longestLag = 0.1;  // seconds
+// A good packet is decoded in the next physics step, and shown in the frame that runs it.
+constexpr double longestLag = engine::Clock::physicsStep + support::Driver::frameSeconds;  // seconds
 
 class RadioLink : public support::GameTest {
 protected:
@@ -80,6 +82,42 @@ TEST_F(RadioLink, TheCraftHoldsStillWhileTheDroneIsSilentAndFollowsItAgainWithou
     telemetry.FallSilent(false);
     EXPECT_LE(fly(1), cruisingStep * 1.05f);
     EXPECT_GT(glm::distance(CraftPosition(), heldAt), 20 * cruisingStep);
+}
+
+// However slow, a healthy link moves the craft in every frame; however fast, the craft holds still soon after
+// the link falls silent, but not in the gaps of a noisy link.
+TEST_F(RadioLink, TheCraftHoldsStillAfterAFewOfTheLinksOwnGaps) {
+    StartFlight();
+    NoisyTelemetry telemetry(*this, Noise::Clean, 20);
+    const auto moves = [&] {
+        const glm::vec3 before = CraftPosition();
+        telemetry.RunFrame();
+        return glm::distance(CraftPosition(), before) > 1e-4f;
+    };
+    const struct {
+        double packetsPerSecond;
+        double shortestHold, longestHold;  // seconds from the last packet to the craft's stop
+    } paces[] = {{20, 0.25, 0.35}, {4, 0.7, 1.6}, {3, 0.9, 2.1}};
+    for (const auto& [packetsPerSecond, shortestHold, longestHold] : paces) {
+        telemetry.SetPacketsPerSecond(packetsPerSecond);
+        telemetry.FallSilent(false);
+        for (int frame = 0; frame < 5 / frameSeconds; ++frame) telemetry.RunFrame();
+        int stillFrames = 0;
+        for (int frame = 0; frame < 320; ++frame) stillFrames += moves() ? 0 : 1;
+        EXPECT_EQ(stillFrames, 0) << packetsPerSecond << " packets a second";
+
+        telemetry.FallSilent();
+        double lastPacketAt = engine::Clock::GameTime();
+        double distance = DroneProtocol::droneDistance;
+        for (int frame = 0; frame < 5 / frameSeconds && moves(); ++frame) {
+            if (DroneProtocol::droneDistance != std::exchange(distance, DroneProtocol::droneDistance)) {
+                lastPacketAt = engine::Clock::GameTime();
+            }
+        }
+        const double held = engine::Clock::GameTime() - lastPacketAt;
+        EXPECT_GE(held, shortestHold) << packetsPerSecond << " packets a second";
+        EXPECT_LE(held, longestHold) << packetsPerSecond << " packets a second";
+    }
 }
 
 }  // namespace

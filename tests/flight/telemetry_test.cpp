@@ -12,6 +12,8 @@
 namespace game {
 namespace {
 
+using testing::AllOf;
+using testing::Each;
 using testing::ElementsAre;
 using testing::Field;
 using testing::HasSubstr;
@@ -77,6 +79,37 @@ TEST(PacketCutter, GivesTheSamePacketsHoweverTheStreamIsChunked) {
     }
 }
 
+// A marker byte next to a marker: a checksum that happens to be one, or a byte damaged into one.
+TEST(PacketCutter, AMarkerByteBesideAMarkerCostsNoGoodPacket) {
+    const Bytes endsInMarkerByte = Gps(0x20);
+    ASSERT_EQ(endsInMarkerByte.back(), 0xDD);
+    const Bytes first = Gps(1), third = Gps(3);
+    const Bytes lostChecksum(first.begin(), first.end() - 1), lostType(third.begin() + 1, third.end());
+    const Bytes markerByte{0xDD};
+    const struct {
+        const char* name;
+        Bytes stream;
+        std::vector<Bytes> packets;
+    } cases[] = {
+        {"a checksum that is a marker byte",
+         marker + endsInMarkerByte + marker + Gps(2) + marker,
+         {endsInMarkerByte, Gps(2)}},
+        {"a damaged checksum",
+         marker + lostChecksum + markerByte + marker + Gps(2) + marker,
+         {lostChecksum, Gps(2)}},
+        {"a damaged checksum before two markers",
+         marker + lostChecksum + markerByte + marker + marker + Gps(2) + marker,
+         {lostChecksum, Gps(2)}},
+        {"a damaged type byte",
+         marker + Gps(2) + marker + markerByte + lostType + marker + Gps(4) + marker,
+         {Gps(2), lostType, Gps(4)}},
+    };
+    for (const auto& [name, stream, packets] : cases) {
+        Receive(stream);
+        EXPECT_EQ(TakePackets(), packets) << name;
+    }
+}
+
 TEST(PacketCutter, DropsTheOldestWhenTooMuchWaitsAndIgnoresEmptyCalls) {
     VideoStream::OnSerialDataCopy(nullptr, 10);
     VideoStream::OnSerialDataCopy(marker.data(), -1);
@@ -119,20 +152,38 @@ TEST(Telemetry, ADamagedPacketIsDroppedAndThoseBehindItAreDecodedAtOnce) {
     EXPECT_THAT(engine::Log::Take(), ElementsAre(Field(&engine::Log::Entry::text, HasSubstr("too short"))));
 }
 
-// A drone that sends nothing but packets too short for their type, one each physics step.
+// How many faults a line of the log stands for: itself, and those it says were left out.
+int FaultsTold(const std::string& line) {
+    int leftOut = 0;
+    std::sscanf(line.c_str() + line.rfind('('), "(%d more like it left out)", &leftOut);
+    return line.ends_with("left out)") ? 1 + leftOut : 1;
+}
+
+// A drone that sends nothing but packets too short for their type, one each physics step, then stops, and
+// a minute later sends one more. Each fault is written or counted, whatever the clock's rounding.
 TEST(Telemetry, ARepeatedErrorIsLoggedOnceASecondWithTheCountOfThoseLeftOut) {
-    constexpr double stepsPerSecond = 50;
-    int step = 0;
-    engine::Log::UseRepeatClock([&] { return step / stepsPerSecond; });
-    DroneProtocol drone;
-    for (; step < 125; ++step) {
-        ReceivePackets({Sealed(Bytes(1 + step % 7, 0))});
-        drone.handleDroneCtrlRawData();
+    for (const double start : {0.0, 1000.1}) {
+        double seconds = start;
+        engine::Log::UseRepeatClock([&] { return seconds; });
+        DroneProtocol drone;
+        const auto fly = [&](int steps) {
+            for (int step = 0; step < steps; ++step, seconds += engine::Clock::physicsStep) {
+                ReceivePackets({Sealed(Bytes(1 + step % 7, 0))});
+                drone.handleDroneCtrlRawData();
+            }
+            seconds += 60;
+            std::vector<std::string> texts;
+            for (const auto& entry : engine::Log::Take()) texts.push_back(entry.text);
+            return texts;
+        };
+        const std::vector<std::string> first = fly(125);
+        EXPECT_THAT(first, Each(HasSubstr("too short"))) << start;
+        ASSERT_THAT(first.size(), AllOf(testing::Ge(3), testing::Le(4))) << "one a second over 2.5 s";
+        EXPECT_THAT(first.front(), Not(HasSubstr("left out")));
+        EXPECT_EQ(std::transform_reduce(first.begin(), first.end(), 0, std::plus(), FaultsTold), 125)
+            << start;
+        EXPECT_THAT(fly(1), ElementsAre(Not(HasSubstr("left out")))) << "the next episode owes nothing";
     }
-    std::vector<std::string> texts;
-    for (const auto& entry : engine::Log::Take()) texts.push_back(entry.text);
-    EXPECT_THAT(texts, ElementsAre(Not(HasSubstr("left out")), HasSubstr("(49 more like it left out)"),
-                                   HasSubstr("(49 more like it left out)")));
     engine::Log::UseRepeatClock({});
 }
 

@@ -4,9 +4,14 @@
 #include <random>
 
 #include <gmock/gmock.h>
+#include <linux/capability.h>
+#include <netinet/in.h>
+#include <sys/mount.h>
+#include <sys/syscall.h>
 
 #include "engine/platform/main_thread.h"
 #include "engine/scene/log.h"
+#include "game/data/texts/language_id.h"
 #include "host/link/drone_link.h"
 #include "peers/clock_camera.h"
 #include "peers/name_server.h"
@@ -26,6 +31,25 @@ using Protocol = NetworkCamera::Protocol;
 using Bytes = std::vector<std::uint8_t>;
 
 constexpr peers::CardFormat smallCard{320, 180, 30, 5};
+
+// A GPS report between two markers, as a drone sends it.
+Bytes GoodPacket() {
+    Bytes packet{0xDD, 0xDD, 2, 0, 0, 0, 0, 0, 0, 0, 0, 1, 5, 0, 0};
+    packet.push_back(static_cast<std::uint8_t>(std::accumulate(packet.begin() + 2, packet.end(), 0xBA)));
+    packet.insert(packet.end(), {0xDD, 0xDD});
+    return packet;
+}
+
+// What a wrong rate or a wrong port brings: bytes, and not one packet among them.
+Bytes Garbage(std::minstd_rand& random) {
+    Bytes bytes(200);
+    std::ranges::generate(bytes, [&] { return static_cast<std::uint8_t>(random() % 0xDD); });
+    return bytes;
+}
+
+std::string TextNumber(game::LanguageId text) {
+    return std::to_string(static_cast<int>(text));
+}
 
 // What the library's threads have delivered.
 struct Inbox {
@@ -94,9 +118,22 @@ protected:
         WaitUntil([end = Clock::now() + time] { return Clock::now() > end; });
     }
 
-    void WaitToHear(const char* callback) {
+    // Returns the reason that came with it.
+    std::string WaitToHear(const char* callback) {
         WaitUntil([&] { return std::ranges::count(heard, callback) > 0; });
+        const std::string reason = reasons[std::ranges::find(heard, callback) - heard.begin()];
         heard.clear();
+        reasons.clear();
+        return reason;
+    }
+
+    // Sends all the while.
+    std::string WaitToHearWhileSending(const char* callback, const std::function<void()>& send) {
+        WaitUntil([&] {
+            send();
+            return std::ranges::count(heard, callback) > 0;
+        });
+        return WaitToHear(callback);
     }
 
     void WaitForPictures(std::size_t count) {
@@ -319,42 +356,172 @@ TEST_P(RealTelemetry, PassesEveryByteOnUnchangedAndComesBackHoweverOftenItDrops)
     Request();
     WaitToHear(failure);
 
-    Bytes sent;
+    // Bytes sent while nobody is connected are lost, so only what comes after the link is counted.
+    std::size_t found = 0;
+    const auto arrived = [&] {
+        const Bytes serial = Read(inbox.serial);
+        const auto at = std::ranges::search(serial.begin() + static_cast<std::ptrdiff_t>(found), serial.end(),
+                                            everyByte.begin(), everyByte.end());
+        if (at.empty()) return false;
+        found = static_cast<std::size_t>(at.end() - serial.begin());
+        return true;
+    };
     std::size_t warnings = 0;
     for (int round = 0; round < 3; ++round) {
         peer->SwitchOn();
-        WaitToHear(success);
+        WaitToHearWhileSending(success, [&] { peer->Send(GoodPacket()); });
         const std::size_t told = TakeWarnings("telemetry").size();
         if (round == 0) {
             EXPECT_EQ(told, 1) << "the first outage is told at once";
         }
         warnings += told;
         peer->Send(everyByte);
-        sent.insert(sent.end(), everyByte.begin(), everyByte.end());
-        WaitUntil([&] { return Read(inbox.serial).size() >= sent.size(); });
+        WaitUntil(arrived);
         peer->SwitchOff();
         WaitToHear(loss);
     }
-    EXPECT_EQ(Read(inbox.serial), sent);
     const auto wholeSeconds = std::chrono::duration_cast<std::chrono::seconds>(Clock::now() - start).count();
     EXPECT_LE(warnings, 1 + wholeSeconds) << "at most one line a second";
 }
 
-TEST_F(RealLink, ASilentPeerIsLostAfterTwoSecondsAndStaysLostUntilItSpeaks) {
-    const auto peer = TelemetryPeer::Tcp();
+// A wrong rate or a wrong port brings bytes without a packet among them: at the start, and in mid-flight.
+TEST_P(RealTelemetry, OnlyGoodPacketsMakeALinkAndALineOfGarbageIsToldForWhatItIs) {
+    std::minstd_rand random;
+    const auto sendGarbage = [&] { peer->Send(Garbage(random)); };
+    const std::string noPackets = TextNumber(game::LanguageId::LINK_TELEMETRY_NO_PACKETS);
     peer->SwitchOn();
-    const auto start = Clock::now();
     Open(rtsp, peer->Address());
     Request();
-    WaitToHear(success);
-    WaitToHear(loss);
-    EXPECT_GE(Clock::now() - start, 2s);
+    const auto start = Clock::now();
+    WaitUntil([&] {
+        sendGarbage();
+        return Clock::now() - start > 2500ms;
+    });
+    EXPECT_THAT(heard, AllOf(Contains(failure), Not(Contains(success))));
+    EXPECT_EQ(reasons.back(), noPackets);
+    EXPECT_THAT(TakeWarnings("telemetry"), ElementsAre(HasSubstr("bytes arrive but none is a packet")));
+
+    WaitToHearWhileSending(success, [&] { peer->Send(GoodPacket()); });
+    EXPECT_EQ(WaitToHearWhileSending(loss, sendGarbage), noPackets);
+    EXPECT_THAT(TakeWarnings("telemetry"), ElementsAre(HasSubstr("none is a packet")));
+}
+
+// A drone that holds its packets back for longer than the silence that takes the link down, as a radio
+// may: the pilot is told, but the connection is the same one when they come, and nothing is lost.
+TEST_F(RealLink, ASilentPeerIsLostAfterTwoSecondsAndHeardAgainOnTheSameConnection) {
+    const Descriptor listener = port.Listen();
+    Open(rtsp, "tcp://127.0.0.1:" + std::to_string(port.Number()));
+    Request();
+    const std::optional<Descriptor> drone = peers::Accept(listener, 5s);
+    ASSERT_TRUE(drone);
+    Bytes sent;
+    const auto send = [&] {
+        const Bytes packet = GoodPacket();
+        peers::Write(*drone, packet);
+        sent.insert(sent.end(), packet.begin(), packet.end());
+    };
+    WaitToHearWhileSending(success, send);
+    const auto silentFrom = Clock::now();
+    EXPECT_EQ(WaitToHear(loss), TextNumber(game::LanguageId::LINK_TELEMETRY_SILENT));
+    EXPECT_GE(Clock::now() - silentFrom, 2s);
     Wait(600ms);
     EXPECT_THAT(heard, Not(Contains(success)));
-    WaitUntil([&] {
-        peer->Send(Bytes{1});
-        return std::ranges::count(heard, success) > 0;
-    });
+
+    WaitToHearWhileSending(success, send);
+    WaitUntil([&] { return Read(inbox.serial).size() >= sent.size(); });
+    EXPECT_EQ(Read(inbox.serial), sent);
+    EXPECT_FALSE(peers::Accept(listener, 0ms)) << "no second connection";
+}
+
+// Lowers this thread's right to open any file whatever its permissions, as an ordinary user has none, and
+// the threads that it starts inherit that. A test can then tell a device that it may not open.
+class OrdinaryRights {
+public:
+    OrdinaryRights() { Set(false); }
+    ~OrdinaryRights() { Set(true); }
+
+private:
+    static void Set(bool raised) {
+        __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+        std::array<__user_cap_data_struct, 2> data{};
+        OrThrow(static_cast<int>(syscall(SYS_capget, &header, data.data())));
+        for (const int right : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH}) {
+            const std::uint32_t bit = 1U << (right % 32);
+            if (raised) {
+                data[right / 32].effective |= data[right / 32].permitted & bit;
+            } else {
+                data[right / 32].effective &= ~bit;
+            }
+        }
+        OrThrow(static_cast<int>(syscall(SYS_capset, &header, data.data())));
+    }
+};
+
+struct TroubleCase {
+    const char* name;
+    std::function<std::string(support::TemporaryFolder&, const peers::Port&)> address;
+    game::LanguageId text;
+    const char* words;  // in the log
+};
+
+class TelemetryTrouble : public RealLink, public WithParamInterface<TroubleCase> {};
+
+const TroubleCase troubleCases[] = {
+    {"NoDevice", [](auto&, const auto&) { return "/dev/no-such-tty"; }, game::LanguageId::LINK_SERIAL_MISSING,
+     "there is no such serial device"},
+    {"NotSerial", [](auto& folder, const auto&) { return folder.Write("notes.txt", "").string() + ":9600"; },
+     game::LanguageId::LINK_NOT_SERIAL, "not a serial port"},
+    {"Refused", [](auto&, const auto& port) { return "tcp://127.0.0.1:" + std::to_string(port.Number()); },
+     game::LanguageId::LINK_REFUSED, "refused the connection: check the port"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Told, TelemetryTrouble, ValuesIn(troubleCases),
+                         [](const auto& info) { return info.param.name; });
+
+// Neither on the screen nor in the log does a drone that was never there count as one that was lost.
+TEST_P(TelemetryTrouble, IsToldInWordsThatSayWhatToDo) {
+    Open(rtsp, GetParam().address(folder, port));
+    Request();
+    EXPECT_EQ(WaitToHear(failure), TextNumber(GetParam().text));
+    EXPECT_THAT(TakeWarnings("telemetry"), ElementsAre(HasSubstr(GetParam().words)));
+}
+
+TEST_F(RealLink, ASerialDeviceThatThisUserMayNotOpenIsToldWithTheGroupToJoin) {
+    const auto device = TelemetryPeer::Serial(folder.Path() / "tty");
+    device->SwitchOn();
+    std::filesystem::permissions(std::filesystem::canonical(folder.Path() / "tty"),
+                                 std::filesystem::perms::none);
+    {
+        const OrdinaryRights rights;
+        Open(rtsp, device->Address());
+    }
+    Request();
+    EXPECT_EQ(WaitToHear(failure), TextNumber(game::LanguageId::LINK_SERIAL_DENIED));
+    EXPECT_THAT(TakeWarnings("telemetry"), ElementsAre(HasSubstr("join the group dialout")));
+}
+
+// A name server that never answers, on this machine: the system is told to ask one at an address where
+// nothing answers, in a view of the files of its own.
+TEST_F(RealLink, ANameServerThatNeverAnswersIsToldWithinASecondOrTwo) {
+    if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) {
+        GTEST_SKIP() << "this user may not give the test a view of its own";
+    }
+    const std::string settings =
+        folder.Write("resolv.conf", "nameserver 127.0.0.2\noptions attempts:5\n").string();
+    ASSERT_EQ(mount(settings.c_str(), "/etc/resolv.conf", nullptr, MS_BIND, nullptr), 0)
+        << std::strerror(errno);
+    const Descriptor silentServer(socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0));
+    const sockaddr_in where{.sin_family = AF_INET, .sin_port = htons(53), .sin_addr = {htonl(0x7F000002)}};
+    if (bind(silentServer.Get(), reinterpret_cast<const sockaddr*>(&where), sizeof where) != 0) {
+        GTEST_SKIP() << "no name server can be made at 127.0.0.2";
+    }
+
+    Open(rtsp, "tcp://drone.invalid:5760");
+    const auto start = Clock::now();
+    Request();
+    EXPECT_EQ(WaitToHear(failure), TextNumber(game::LanguageId::LINK_NAME_SERVER_SILENT));
+    EXPECT_LT(Clock::now() - start, 2s);
+    EXPECT_THAT(TakeWarnings("telemetry"), ElementsAre(HasSubstr("the name server does not answer")));
 }
 
 TEST_F(RealLink, AnUnreachableDroneCostsLittleAndIsLoggedOnceWithoutItsPassword) {

@@ -76,6 +76,26 @@ TEST_F(WholeLink, TheCraftMovesAsThePracticeDroneDoesOnEveryAxis) {
     }
 }
 
+// A drone that was never there was not lost: the busy overlay says what keeps the telemetry away, in the
+// pilot's language and layout, and the game waits for it on the loading screen.
+TEST_F(WholeLink, TheBusyOverlaySaysWhyTheTelemetryDoesNotComeInThePilotsLanguage) {
+    drone.UseRealDrone({"rtsp://127.0.0.1:9/none", "/dev/no-such-tty"});
+    StartGame();
+    ClickWhenReady("OkBtn");
+    RunUntilShown("NetLoading");
+    for (const auto& [language, layout] : {std::pair(game::LanguageType::English, game::DisplayMode::Normal),
+                                           {game::LanguageType::Chinese, game::DisplayMode::Lumen5}}) {
+        game::PlayerInfoStore::SetLanguage(language);
+        game::PlayerInfoStore::SetDisplayMode(layout);
+        RunSeconds(1.5);  // the next refusal
+        EXPECT_THAT(
+            Labels("NetLoading"),
+            testing::Contains(game::LanguageDataMgr::GetLanguageTxt(game::LanguageId::LINK_SERIAL_MISSING)));
+        EXPECT_TRUE(IsShown("NetLoading"));
+        EXPECT_FALSE(IsShown("InitMain"));
+    }
+}
+
 // The game is bound to the real drone's library. The practice drone, called directly, is what flies at the
 // far end of the telemetry line.
 class WholeRealLink : public WholeLink, public testing::WithParamInterface<bool> {

@@ -3,9 +3,9 @@
 #include <cctype>
 #include <chrono>
 #include <cstdio>
+#include <limits>
 #include <map>
 #include <mutex>
-#include <optional>
 #include <utility>
 
 #include <fmt/format.h>
@@ -15,16 +15,29 @@ namespace {
 
 constexpr std::size_t maxKeptEntries = 256;  // an error repeated every frame must not fill the memory
 
-constexpr double repeatSeconds = 1;            // the shortest time between two lines of one repeating fault
-constexpr std::size_t maxRepeatingKinds = 64;  // beyond, the oldest counts are forgotten
+constexpr double repeatSeconds = 1;  // the shortest time between two lines of one repeating fault
+constexpr std::size_t maxRepeatingKinds =
+    64;  // beyond, new kinds share one count, so varied texts are limited too
 
 std::mutex mutex;
 std::vector<Log::Entry> entries;
 
-// A repeating fault: when it was last written, and how often it has come since.
+// A repeating fault. Each of its lines stands for one that came and tells how many more were left out since
+// the line before, so that no count is lost and none is carried into the next episode.
 struct Repeat {
-    double writtenAt = 0;  // seconds of the limiter's clock
+    Log::Level level = Log::Level::Warning;
+    double writtenAt = -std::numeric_limits<double>::infinity();  // seconds of the limiter's clock
+    double seenAt = -std::numeric_limits<double>::infinity();
     int leftOut = 0;
+    std::string lastLeftOut;  // the text of the last one left out
+    bool isMixed = false;     // it counts faults of many kinds
+
+    bool IsOver(double now) const { return now - seenAt >= repeatSeconds; }
+};
+
+struct Line {
+    Log::Level level;
+    std::string text;
 };
 
 double SteadySeconds() {
@@ -36,6 +49,7 @@ double SteadySeconds() {
 std::mutex repeatMutex;
 std::function<double()> repeatClock = SteadySeconds;
 std::map<std::string, Repeat> repeats;
+Repeat otherRepeats{.isMixed = true};  // the kinds that found no room
 
 const char* Prefix(Log::Level level) {
     switch (level) {
@@ -60,21 +74,64 @@ std::string Kind(std::string_view text) {
     return kind;
 }
 
-// What to write for one more of a repeating fault; nothing while it is to be left out.
-std::optional<std::string> Admit(std::string_view text) {
+std::string WithCount(const Repeat& repeat, std::string_view text, int leftOut) {
+    if (leftOut == 0) return std::string(text);
+    return fmt::format("{} ({} more {} left out)", text, leftOut,
+                       repeat.isMixed ? "of other kinds" : "like it");
+}
+
+// The line that closes an episode with what was left out at its end, written as the last of them.
+void Close(Repeat& repeat, std::vector<Line>& lines) {
+    if (repeat.leftOut == 0) return;
+    lines.push_back({repeat.level, WithCount(repeat, repeat.lastLeftOut, repeat.leftOut - 1)});
+    repeat.leftOut = 0;
+    repeat.writtenAt = repeat.seenAt;
+}
+
+void CloseEpisodes(double now, std::vector<Line>& lines, bool all = false) {
+    for (auto& [kind, repeat] : repeats) {
+        if (all || repeat.IsOver(now)) Close(repeat, lines);
+    }
+    if (all || otherRepeats.IsOver(now)) Close(otherRepeats, lines);
+}
+
+// A kind whose episode is over and told has nothing left to remember.
+Repeat& Find(const std::string& kind, double now) {
+    if (const auto found = repeats.find(kind); found != repeats.end()) return found->second;
+    if (repeats.size() >= maxRepeatingKinds) {
+        std::erase_if(repeats, [&](const auto& entry) {
+            return entry.second.leftOut == 0 && entry.second.IsOver(now);
+        });
+    }
+    if (repeats.size() >= maxRepeatingKinds) return otherRepeats;
+    return repeats[kind];
+}
+
+// What to write for one more of a repeating fault, after what is owed for the episodes that have ended.
+std::vector<Line> Admit(Log::Level level, std::string_view text) {
     const std::lock_guard lock(repeatMutex);
     const double now = repeatClock();
-    if (repeats.size() >= maxRepeatingKinds) repeats.clear();
-    const auto [repeat, isNew] = repeats.try_emplace(Kind(text), Repeat{now});
-    if (isNew) return std::string(text);
-    Repeat& seen = repeat->second;
-    if (now - seen.writtenAt < repeatSeconds) {
-        ++seen.leftOut;
-        return std::nullopt;
+    std::vector<Line> lines;
+    CloseEpisodes(now, lines);
+    Repeat& repeat = Find(Kind(text), now);
+    repeat.level = level;
+    repeat.seenAt = now;
+    if (now - repeat.writtenAt < repeatSeconds) {
+        ++repeat.leftOut;
+        repeat.lastLeftOut = text;
+    } else {
+        lines.push_back({level, WithCount(repeat, text, std::exchange(repeat.leftOut, 0))});
+        repeat.writtenAt = now;
     }
-    const int leftOut = std::exchange(seen, {now}).leftOut;
-    if (leftOut == 0) return std::string(text);
-    return fmt::format("{} ({} more like it left out)", text, leftOut);
+    return lines;
+}
+
+// All of them, when the clock is about to be replaced: its owner may be gone already.
+std::vector<Line> EndedEpisodes(bool all = false) {
+    const std::lock_guard lock(repeatMutex);
+    std::vector<Line> lines;
+    CloseEpisodes(all ? 0 : repeatClock(), lines, all);
+    return lines;
 }
 
 void Write(Log::Level level, const char* prefix, std::string_view text) {
@@ -99,15 +156,24 @@ void Log::Exception(const std::exception& exception) {
 }
 
 void Log::Repeating(Level level, std::string_view text) {
-    if (const auto line = Admit(text)) Write(level, Prefix(level), *line);
+    for (const auto& line : Admit(level, text)) Write(line.level, Prefix(line.level), line.text);
 }
 
+void Log::WriteEndedRepeats() {
+    for (const auto& line : EndedEpisodes()) Write(line.level, Prefix(line.level), line.text);
+}
+
+// Times of one clock mean nothing on another, so what is owed is written and the rest forgotten.
 void Log::UseRepeatClock(std::function<double()> seconds) {
+    for (const auto& line : EndedEpisodes(true)) Write(line.level, Prefix(line.level), line.text);
     const std::lock_guard lock(repeatMutex);
     repeatClock = seconds ? std::move(seconds) : SteadySeconds;
+    repeats.clear();
+    otherRepeats = {.isMixed = true};
 }
 
 std::vector<Log::Entry> Log::Take() {
+    WriteEndedRepeats();
     const std::lock_guard lock(mutex);
     return std::exchange(entries, {});
 }

@@ -28,6 +28,10 @@ public:
     // left out since the last. Texts that differ only in their numbers count as the same fault.
     static void Repeating(Level level, std::string_view text);
 
+    // Writes the count of those left out at the end of each repeating fault that has stopped coming. The
+    // world does it once a frame, and the next repeating fault or Take does it too.
+    static void WriteEndedRepeats();
+
     // The clock, in seconds, that spaces the lines of a repeating fault: the system's steady clock, or for a
     // test one of its own (an empty one gives the steady clock back).
     static void UseRepeatClock(std::function<double()> seconds);

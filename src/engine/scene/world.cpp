@@ -61,6 +61,7 @@ void World::RunFrame() {
     RunSystems(&System::EndFrame);
     DestroyDoomed();
     FreeDestroyed();
+    Log::WriteEndedRepeats();
 }
 
 void World::Quit() {

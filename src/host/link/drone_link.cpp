@@ -6,7 +6,7 @@
 
 #include "engine/platform/host_activity.h"
 #include "engine/scene/log.h"
-#include "nvvideo/stream/stream.h"
+#include "game/data/texts/language_id.h"
 
 namespace host {
 namespace {
@@ -30,16 +30,59 @@ std::mutex videoProblemLock;
 std::string videoProblem;
 int videoProblemCount = 0;
 
-// The game's language texts for the library's reasons, found by their words.
-const char* VideoProblemText(const std::string& problem) {
-    static const std::pair<const char*, const char*> texts[] = {
-        {"host name is not known", "72028"}, {"name server", "72029"},
-        {"nothing has come", "72030"},       {"user name or password", "72031"},
-        {"closed the connection", "72032"},  {"refused the connection", "72033"}};
+// The game's text for each of the library's reasons why the video is down, found by their words.
+game::LanguageId VideoProblemText(const std::string& problem) {
+    using game::LanguageId;
+    static const std::pair<const char*, LanguageId> texts[] = {
+        {"host name is not known", LanguageId::VIDEO_UNKNOWN_HOST},
+        {"name server", LanguageId::VIDEO_NAME_SERVER_SILENT},
+        {"nothing has come", LanguageId::VIDEO_SILENT},
+        {"user name or password", LanguageId::VIDEO_LOGIN_REFUSED},
+        {"closed the connection", LanguageId::VIDEO_CLOSED},
+        {"refused the connection", LanguageId::VIDEO_REFUSED}};
     for (const auto& [words, text] : texts) {
         if (problem.find(words) != std::string::npos) return text;
     }
-    return "72027";
+    return LanguageId::VIDEO_LOST;
+}
+
+// The game's text for each trouble of the telemetry.
+game::LanguageId ReasonText(nvvideo::Trouble trouble) {
+    using enum nvvideo::Trouble;
+    using game::LanguageId;
+    switch (trouble) {
+        case None:
+            break;
+        case Silent:
+            return LanguageId::LINK_TELEMETRY_SILENT;
+        case NoPackets:
+            return LanguageId::LINK_TELEMETRY_NO_PACKETS;
+        case NoSuchDevice:
+            return LanguageId::LINK_SERIAL_MISSING;
+        case NotAllowed:
+            return LanguageId::LINK_SERIAL_DENIED;
+        case NotSerial:
+            return LanguageId::LINK_NOT_SERIAL;
+        case Busy:
+            return LanguageId::LINK_SERIAL_BUSY;
+        case Unplugged:
+            return LanguageId::LINK_SERIAL_GONE;
+        case Refused:
+            return LanguageId::LINK_REFUSED;
+        case Unreachable:
+            return LanguageId::LINK_UNREACHABLE;
+        case NoAnswer:
+            return LanguageId::LINK_NO_ANSWER;
+        case UnknownName:
+            return LanguageId::LINK_UNKNOWN_NAME;
+        case NameServerSilent:
+            return LanguageId::LINK_NAME_SERVER_SILENT;
+        case Closed:
+            return LanguageId::LINK_CLOSED;
+        case Other:
+            return LanguageId::LINK_TELEMETRY_FAULT;
+    }
+    return LanguageId::CONNECT_VIDEO_SRC_TIMEOUT;
 }
 
 void SetSources(const DroneSources& sources) {
@@ -83,7 +126,11 @@ void DroneLink::BindLibrary(bool isPractice) {
     enableLink = HOST_LINK_FUNCTION(nvvideoEnableLink);
     isLinked = HOST_LINK_FUNCTION(nvvideoIsLinked);
     isVideoStalled = HOST_LINK_FUNCTION(nvvideoIsVideoStalled);
-    if (isPractice) setChannels = HOST_LINK_FUNCTION(practiceSetChannels);
+    if (isPractice) {
+        setChannels = HOST_LINK_FUNCTION(practiceSetChannels);
+    } else {
+        telemetryTrouble = HOST_LINK_FUNCTION(streamTelemetryTrouble);
+    }
 }
 
 void DroneLink::OfferMethods() {
@@ -120,11 +167,18 @@ void DroneLink::WatchTelemetry(double seconds) {
         Tell("connectVFSerialSuccessCB");
     } else if (state == State::Requested && secondsWaited >= secondsBeforeFailure) {
         state = State::Idle;
-        Tell("connectVFSerialFailCB");
+        Tell("connectVFSerialFailCB", TelemetryReason());
     } else if (state == State::Linked && !isUp) {
         state = State::Idle;
-        Tell("disconnectVFSerialCB");
+        Tell("disconnectVFSerialCB", TelemetryReason());
     }
+}
+
+// Empty when the library cannot tell, which the game takes for its default text.
+std::string DroneLink::TelemetryReason() const {
+    const auto trouble = static_cast<nvvideo::Trouble>(telemetryTrouble ? telemetryTrouble() : 0);
+    if (trouble == nvvideo::Trouble::None) return {};
+    return std::to_string(static_cast<int>(ReasonText(trouble)));
 }
 
 // The game is told each reason that the library gives, and of a stall even without one.
@@ -136,7 +190,8 @@ void DroneLink::WatchVideo() {
     const std::string problem = videoProblem;
     lock.unlock();
     if (isNewProblem || (isStalled && !wasVideoStalled)) {
-        Tell("connectRtspTimeoutCB", isNewProblem ? VideoProblemText(problem) : "");
+        Tell("connectRtspTimeoutCB",
+             isNewProblem ? std::to_string(static_cast<int>(VideoProblemText(problem))) : "");
     }
     wasVideoStalled = isStalled;
 }

@@ -5,6 +5,7 @@
 
 #include "engine/platform/native_library.h"
 #include "nvvideo/practice/practice.h"
+#include "nvvideo/stream/stream.h"
 
 namespace host {
 
@@ -15,7 +16,8 @@ struct DroneSources {
 };
 
 // The host's side of the link to the drone. It chooses the library that the game will bind, takes the
-// game's requests for the link, and tells it of success, failure and loss.
+// game's requests for the link, and tells it of success, failure and loss. A failure or a loss comes with the
+// number of the text that tells the pilot why, when the library knows.
 class DroneLink {
 public:
     // The name under which the game asks for the library.
@@ -42,6 +44,7 @@ private:
     void Disconnect();
     void WatchTelemetry(double seconds);
     void WatchVideo();
+    std::string TelemetryReason() const;
 
     State state = State::Idle;
     double secondsWaited = 0;
@@ -53,6 +56,7 @@ private:
     decltype(&nvvideoIsLinked) isLinked = nullptr;
     decltype(&nvvideoIsVideoStalled) isVideoStalled = nullptr;
     decltype(&practiceSetChannels) setChannels = nullptr;
+    decltype(&streamTelemetryTrouble) telemetryTrouble = nullptr;
 };
 
 }  // namespace host

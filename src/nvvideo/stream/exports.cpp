@@ -23,3 +23,7 @@ const char* streamSetSources(const char* video, const char* telemetry, nvvideo::
         return complaint.c_str();
     }
 }
+
+int streamTelemetryTrouble() {
+    return static_cast<int>(drone.TelemetryTrouble());
+}

@@ -8,6 +8,7 @@ namespace {
 constexpr std::chrono::milliseconds retryPause{250};
 constexpr std::chrono::seconds firstRefusalPause{1};
 constexpr std::chrono::seconds longestRefusalPause{10};
+constexpr std::size_t mostProblemsTold = 16;  // different ones, in one outage
 
 }  // namespace
 
@@ -18,8 +19,8 @@ void Feed::KeepConnected(const std::stop_token& stop, const std::function<void()
             connection();
         } catch (const std::exception& problem) {
             if (stop.stop_requested()) return;
-            Report(problem.what());
             isUp = false;
+            Report(std::string(problem.what()) + "; trying again");
             if (dynamic_cast<const Refusal*>(&problem)) {
                 refusalPause =
                     std::clamp<Clock::duration>(2 * refusalPause, firstRefusalPause, longestRefusalPause);
@@ -33,22 +34,23 @@ void Feed::KeepConnected(const std::stop_token& stop, const std::function<void()
 void Feed::Deliver(const void* data, std::size_t size) {
     RestartSilence();
     refusalPause = {};
-    {
-        const std::scoped_lock lock(reportLock);
-        reportedProblem.clear();
-    }
+    EndOutage();
     outlet.Deliver(data, size);
 }
 
-// Once for each outage, and again when its reason changes.
 void Feed::Report(const std::string& problem) {
     {
-        const std::scoped_lock lock(reportLock);
-        if (problem == reportedProblem) return;
-        reportedProblem = problem;
+        const std::scoped_lock lock(toldMutex);
+        if (told.size() == mostProblemsTold) told.clear();  // texts that keep changing are limited by the log
+        if (!told.insert(problem).second) return;
     }
-    const std::string text = "no " + name + " from the drone: " + problem + "; trying again";
+    const std::string text = "no " + name + " from the drone: " + problem;
     if (const ProblemCallback callback = onProblem) callback(text.c_str());
+}
+
+void Feed::EndOutage() {
+    const std::scoped_lock lock(toldMutex);
+    told.clear();
 }
 
 }  // namespace nvvideo

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <functional>
 #include <mutex>
+#include <set>
 #include <stdexcept>
 #include <string>
 
@@ -36,17 +37,20 @@ public:
     void RestartSilence() { lastHeard = Clock::now(); }
     bool IsSilent() const { return Clock::now() - lastHeard.load() > longestSilence; }
 
+    // Tells why the source is down, unless that has been told during this outage, which ends when the
+    // source is heard again.
+    void Report(const std::string& problem);
+    void EndOutage();
+
     Outlet outlet;
     std::atomic<bool> isUp = false;
     std::atomic<ProblemCallback> onProblem = nullptr;
 
 private:
-    void Report(const std::string& problem);
-
     std::string name;
     std::atomic<Clock::time_point> lastHeard;
-    std::mutex reportLock;
-    std::string reportedProblem;     // of this outage, empty while none has been told
+    std::mutex toldMutex;            // an old worker that has been left to end may still report
+    std::set<std::string> told;      // during this outage
     Clock::duration refusalPause{};  // touched only by the worker
 };
 

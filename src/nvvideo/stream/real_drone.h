@@ -6,6 +6,7 @@
 #include "nvvideo/drone.h"
 #include "nvvideo/stream/addresses.h"
 #include "nvvideo/stream/feed.h"
+#include "nvvideo/stream/telemetry_receiver.h"
 #include "nvvideo/stream/worker.h"
 
 namespace nvvideo {
@@ -30,6 +31,8 @@ public:
     bool IsLinked() const override;
     bool IsVideoStalled() const override;
 
+    Trouble TelemetryTrouble() const;
+
 private:
     struct Sources {
         VideoAddress video;
@@ -44,7 +47,7 @@ private:
 
     // Shared with the workers, which may outlive this.
     std::shared_ptr<Feed> video = std::make_shared<Feed>("video");
-    std::shared_ptr<Feed> telemetry = std::make_shared<Feed>("telemetry");
+    std::shared_ptr<TelemetryFeed> telemetry = std::make_shared<TelemetryFeed>();
     std::optional<Worker> videoWorker;
     std::optional<Worker> telemetryWorker;
 };

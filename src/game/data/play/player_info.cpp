@@ -26,11 +26,6 @@ constexpr float metresPerCentimetre = 0.01f;
 // Sampling more often would count the jitter of the position fix as flight.
 constexpr float distanceSampleSeconds = 1;
 
-// A drone reports its speed tens of times a second, and a noisy link loses a few reports in a row now and
-// then. Longer than this without one is silence. Shorter would halt the craft in every gap of a noisy link;
-// longer would let it fly on where the drone may have stopped.
-constexpr float silentAfterSeconds = 0.3f;
-
 // Keeps the distance within an int whatever the telemetry claims.
 constexpr float longestFlightMetres = 1e9f;
 
@@ -141,7 +136,7 @@ void PlayerInfo::UpdateDeviceRealPos(int xAxis, int yAxis) {
 void PlayerInfo::UpdateDeviceRealVelocity(int xSpeed, int zSpeed, int ySpeed) {
     if (!IsInited()) return;
     instance->lastSpeed = engine::Vec3(xSpeed, ySpeed, zSpeed);
-    instance->speedHeardAt = engine::Clock::GameTime();
+    instance->speedPace.Heard(engine::Clock::GameTime());
 }
 
 void PlayerInfo::UpdateDeviceHeading(float degreeBtnNorth) {
@@ -157,7 +152,7 @@ engine::Vec3 PlayerInfo::GetCurRealSpeed() {
 }
 
 bool PlayerInfo::IsRealSpeedSilent() {
-    return !IsInited() || engine::Clock::GameTime() - instance->speedHeardAt > silentAfterSeconds;
+    return !IsInited() || instance->speedPace.IsSilent(engine::Clock::GameTime());
 }
 
 void PlayerInfo::FaceToCheckPoint(engine::Vec3 deltaAngle) {

@@ -6,6 +6,7 @@
 #include "engine/math/vector.h"
 #include "game/core/app/manager.h"
 #include "game/data/handle.h"
+#include "game/data/play/link_pace.h"
 #include "game/data/play/play_mode.h"
 
 namespace game {
@@ -50,8 +51,8 @@ public:
     // Metres from where the real flight began; zero outside one.
     static engine::Vec3 GetRealPosRelative();
     static engine::Vec3 GetCurRealSpeed();
-    // No speed has come for a while: the link is lost, or the drone has fallen silent, and the last speed
-    // heard says nothing of where it is going now.
+    // No speed has come for a few of the link's usual gaps: the link is lost, or the drone has fallen
+    // silent, and the last speed heard says nothing of where it is going now.
     static bool IsRealSpeedSilent();
 
     // From now on the drone's present yaw and roll stand for those of `deltaAngle`.
@@ -86,7 +87,7 @@ private:
     // Positions are in metres, with the height as y.
     engine::Vec3 lastPos{0};
     engine::Vec3 lastSpeed{0};
-    float speedHeardAt = -std::numeric_limits<float>::infinity();  // seconds of game time
+    LinkPace speedPace;  // in game time
     engine::Vec3 lastAngle{0};
     float lastHeadingDegree = 0;
     engine::Vec3 originPos{0};

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "game/flight/link/drone_protocol.h"
+
 namespace game {
 
 void DealFlyCtrlData::PushData(ByteView receiveBuffer) {
@@ -54,16 +56,37 @@ void DealFlyCtrlData::SplitPackages() {
     std::size_t from = searchedBytes > 0 ? searchedBytes - 1 : 0;
     for (int marker; (marker = FindNextHeaderIdx(rest.subspan(from))) >= 0; from = 0) {
         const std::size_t end = from + static_cast<std::size_t>(marker);
-        if (end > 0) {
-            Bytes packet(rest.begin(), rest.begin() + static_cast<std::ptrdiff_t>(end));
-            const std::lock_guard lock(queueLock);
-            if (msgQueue.size() == maxWaitingPackets) msgQueue.pop_front();
-            msgQueue.push_back(std::move(packet));
-        }
-        rest = rest.subspan(end + HEAD_LENGTH);
+        const std::size_t run = MarkerRun(rest.subspan(end));
+        // No packet begins with a marker byte: one that does is left over from a run cut in two.
+        const std::size_t start = !rest.empty() && rest.front() == headerFlagByte ? 1 : 0;
+        if (end > start) Queue(Package(rest.subspan(start, end - start), run));
+        rest = rest.subspan(end + run);
     }
     DropBytes(readBuffer.size() - rest.size());
     searchedBytes = readBuffer.size();
+}
+
+// A run of marker bytes longer than a marker has one to spare, since no packet begins with one: a damaged
+// byte, or the packet's own checksum. It is taken as the checksum when that makes the packet whole, so that a
+// damaged byte beside a marker costs no packet but its own.
+Bytes DealFlyCtrlData::Package(ByteView packet, std::size_t markerRun) {
+    Bytes bytes(packet.begin(), packet.end());
+    if (markerRun > HEAD_LENGTH) {
+        bytes.push_back(headerFlagByte);
+        if (!DroneProtocol::checkDroneCtrlDataSum(bytes)) bytes.pop_back();
+    }
+    return bytes;
+}
+
+std::size_t DealFlyCtrlData::MarkerRun(ByteView bytes) {
+    const auto end = std::ranges::find_if(bytes, [](std::uint8_t byte) { return byte != headerFlagByte; });
+    return static_cast<std::size_t>(end - bytes.begin());
+}
+
+void DealFlyCtrlData::Queue(Bytes packet) {
+    const std::lock_guard lock(queueLock);
+    if (msgQueue.size() == maxWaitingPackets) msgQueue.pop_front();
+    msgQueue.push_back(std::move(packet));
 }
 
 void DealFlyCtrlData::DropBytes(std::size_t count) {

@@ -10,7 +10,8 @@
 namespace game {
 
 // Cuts the drone's serial stream into packets and queues them for the main thread. A packet is the run of
-// bytes between two markers, so it leaves only when the marker of the next one has arrived.
+// bytes between two markers, so it leaves only when the marker of the next one has arrived. In a longer run
+// of marker bytes the marker is the last two.
 class DealFlyCtrlData {
 public:
     static constexpr int HEAD_LENGTH = 2;
@@ -37,6 +38,9 @@ private:
     static void DealReceivedMsg();
     static void ClearPreRubbish();
     static void SplitPackages();
+    static Bytes Package(ByteView packet, std::size_t markerRun);
+    static std::size_t MarkerRun(ByteView bytes);
+    static void Queue(Bytes packet);
     static void DropBytes(std::size_t count);
 
     static inline std::mutex readLock;

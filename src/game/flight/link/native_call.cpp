@@ -47,13 +47,18 @@ void NativeCall::connectVFSerialSuccessCB(const std::string& /*str*/) {
     EventHook::OnConnectSerialOk();
 }
 
-void NativeCall::connectVFSerialFailCB(const std::string& /*str*/) {
-    NetLoading::Show(true, LanguageDataMgr::GetLanguageTxt(LanguageId::CONNECT_VIDEO_SRC_TIMEOUT));
+void NativeCall::connectVFSerialFailCB(const std::string& str) {
+    NetLoading::Show(true, ReasonText(str));
     VideoStream::GetInstance()->ConnectVFSerial();
 }
 
 void NativeCall::connectRtspTimeoutCB(const std::string& str) {
     if (const auto video = VideoStream::GetInstance()) video->OnVideoProblem(str);
+}
+
+std::string NativeCall::ReasonText(const std::string& textId) {
+    std::string text = textId.empty() ? std::string() : LanguageDataMgr::GetLanDataItemById(textId);
+    return text.empty() ? LanguageDataMgr::GetLanguageTxt(LanguageId::CONNECT_VIDEO_SRC_TIMEOUT) : text;
 }
 
 }  // namespace game
