@@ -80,10 +80,14 @@ class Desktop:
 
 
 def wait_until(condition, seconds):
+    """Whether the condition held at one look before the time ran out. It is not asked again once it has held:
+    a pixel of a screen that slides in, or that is read while it is being drawn, may differ at the next look."""
     deadline = time.monotonic() + seconds
-    while not condition() and time.monotonic() < deadline:
+    while not condition():
+        if time.monotonic() >= deadline:
+            return False
         time.sleep(0.05)
-    return condition()
+    return True
 
 
 def pass_screen(name, is_shown, act):
