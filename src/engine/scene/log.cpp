@@ -16,8 +16,8 @@ namespace {
 constexpr std::size_t maxKeptEntries = 256;  // an error repeated every frame must not fill the memory
 
 constexpr double repeatSeconds = 1;  // the shortest time between two lines of one repeating fault
-constexpr std::size_t maxRepeatingKinds =
-    64;  // beyond, new kinds share one count, so varied texts are limited too
+// Beyond this many kinds, new ones share one count, so that varied texts are limited too.
+constexpr std::size_t maxRepeatingKinds = 64;
 
 std::mutex mutex;
 std::vector<Log::Entry> entries;
@@ -141,6 +141,10 @@ void Write(Log::Level level, const char* prefix, std::string_view text) {
     entries.push_back({level, std::string(text)});
 }
 
+void WriteLines(const std::vector<Line>& lines) {
+    for (const auto& line : lines) Write(line.level, Prefix(line.level), line.text);
+}
+
 }  // namespace
 
 void Log::Warning(std::string_view text) {
@@ -156,16 +160,16 @@ void Log::Exception(const std::exception& exception) {
 }
 
 void Log::Repeating(Level level, std::string_view text) {
-    for (const auto& line : Admit(level, text)) Write(line.level, Prefix(line.level), line.text);
+    WriteLines(Admit(level, text));
 }
 
 void Log::WriteEndedRepeats() {
-    for (const auto& line : EndedEpisodes()) Write(line.level, Prefix(line.level), line.text);
+    WriteLines(EndedEpisodes());
 }
 
 // Times of one clock mean nothing on another, so what is owed is written and the rest forgotten.
 void Log::UseRepeatClock(std::function<double()> seconds) {
-    for (const auto& line : EndedEpisodes(true)) Write(line.level, Prefix(line.level), line.text);
+    WriteLines(EndedEpisodes(true));
     const std::lock_guard lock(repeatMutex);
     repeatClock = seconds ? std::move(seconds) : SteadySeconds;
     repeats.clear();
