@@ -294,12 +294,13 @@ TEST_F(ContentTest, TheConstantsNameRowsThatExist) {
 
 TEST_F(ContentTest, EveryTextExistsInBothLanguagesWithThePlaceholdersItsReaderFills) {
     const std::map<std::string, std::size_t> placeholders = {
-        {"STAGE_SELECT_TIPS", 1}, {"GAME_RESETPOS", 2},
-        {"GAME_OPENTIPS", 1},     {"HEIGHT_START_TIP", 1},
-        {"SIM_EDITCONTENT", 1},   {"SIM_LEVELCONTENT", 1},
-        {"SIM_RULECONTENT", 1},   {"SETTING_REPLAY_NOT_SUPPORT", 1},
+        {"STAGE_SELECT_TIPS", 1},     {"GAME_RESETPOS", 2},
+        {"GAME_OPENTIPS", 1},         {"HEIGHT_START_TIP", 1},
+        {"SIM_EDITCONTENT", 1},       {"SIM_LEVELCONTENT", 1},
+        {"SIM_RULECONTENT", 1},       {"SETTING_REPLAY_NOT_SUPPORT", 1},
+        {"SETTING_DEVICE_BUTTON", 1},
     };
-    EXPECT_EQ(LanguageDataMgr::GetAllData().size(), 352u);
+    EXPECT_EQ(LanguageDataMgr::GetAllData().size(), 354u);
     ForEachRow<LanguageDataMgr>([&](const LanguageDataItem& text) {
         IsTranslated(text.chinese, text.english);
         const auto filled = placeholders.find(text.enumName);

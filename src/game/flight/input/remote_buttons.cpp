@@ -2,15 +2,15 @@
 
 #include <fmt/format.h>
 
-#include "game/data/profile/player_info_store.h"
+#include "game/data/texts/language_data.h"
+#include "game/data/texts/language_id.h"
 
 namespace game::remote_buttons {
 
 std::string Name(int id) {
-    const bool isChinese = PlayerInfoStore::Language() == LanguageType::Chinese;
     switch (id) {
         case space:
-            return isChinese ? "空格键" : "Space";
+            return LanguageDataMgr::GetLanguageTxt(LanguageId::SETTING_KEY_SPACE);
         case r:
             return "R";
         case m:
@@ -20,7 +20,8 @@ std::string Name(int id) {
     }
     if (id < firstOfJoystick) return std::to_string(id);
     // Counted from 1, as the buttons are on most devices and in the system's settings.
-    return fmt::format(fmt::runtime(isChinese ? "按键 {}" : "Button {}"), id - firstOfJoystick + 1);
+    return fmt::format(fmt::runtime(LanguageDataMgr::GetLanguageTxt(LanguageId::SETTING_DEVICE_BUTTON)),
+                       id - firstOfJoystick + 1);
 }
 
 }  // namespace game::remote_buttons
