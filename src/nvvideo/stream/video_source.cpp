@@ -234,15 +234,10 @@ void VideoSource::Gather() {
     if (decodesPieces) return GatherUnits();
     if (wasSentAtPause && packet->pts == gatheredTime) {
         // Its picture has been shown without it, and the rest of that picture is dropped.
-        if (!isSentPictureLate) piecesPause *= 2;
-        isSentPictureLate = true;
-        wholePictures = 0;
+        NoteLatePiece();
         return;
     }
-    if (packet->pts != gatheredTime && ++wholePictures >= wholePicturesToShrink) {
-        piecesPause = std::max(piecesPause / 2, firstPiecesPause);
-        wholePictures = 0;
-    }
+    if (packet->pts != gatheredTime) NoteWholePicture();
     wasSentAtPause = isSentPictureLate = false;
     if (packet->pts != gatheredTime || packet->pts == AV_NOPTS_VALUE) SendGathered();
     gatheredTime = packet->pts;
@@ -261,16 +256,15 @@ void VideoSource::GatherUnits() {
                             (bytes[2] == 1 || (bytes.size() >= 4 && bytes[2] == 0 && bytes[3] == 1));
     if (!beginsUnit && gathered.empty()) {
         // The rest of a unit that has gone without it.
-        if (wasSentAtPause && !isSentPictureLate) piecesPause *= 2;
-        isSentPictureLate = isSentPictureLate || wasSentAtPause;
-        wholePictures = 0;
+        if (wasSentAtPause) {
+            NoteLatePiece();
+        } else {
+            wholePictures = 0;
+        }
         return;
     }
     if (packet->pts != gatheredTime) {
-        if (!isSentPictureLate && ++wholePictures >= wholePicturesToShrink) {
-            piecesPause = std::max(piecesPause / 2, firstPiecesPause);
-            wholePictures = 0;
-        }
+        if (!isSentPictureLate) NoteWholePicture();
         isSentPictureLate = false;
     }
     wasSentAtPause = false;
@@ -278,6 +272,20 @@ void VideoSource::GatherUnits() {
     gatheredTime = packet->pts;
     isGatheredKey = isGatheredKey || (packet->flags & AV_PKT_FLAG_KEY) != 0;
     gathered.insert(gathered.end(), bytes.begin(), bytes.end());
+}
+
+// A piece came after its picture had been taken for whole: the pause doubles, once for each picture.
+void VideoSource::NoteLatePiece() {
+    if (!isSentPictureLate) piecesPause *= 2;
+    isSentPictureLate = true;
+    wholePictures = 0;
+}
+
+// A run of whole pictures halves the pause again.
+void VideoSource::NoteWholePicture() {
+    if (++wholePictures < wholePicturesToShrink) return;
+    piecesPause = std::max(piecesPause / 2, firstPiecesPause);
+    wholePictures = 0;
 }
 
 void VideoSource::SendGathered() {

@@ -42,6 +42,8 @@ private:
     int TakePiece();
     void Gather();
     void GatherUnits();
+    void NoteLatePiece();
+    void NoteWholePicture();
     void DropOldPictures();
     bool IsKeyPiece(const AVPacket& piece) const;
     void SendGathered();
