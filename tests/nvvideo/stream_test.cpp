@@ -60,6 +60,17 @@ struct Inbox {
     std::vector<std::chrono::milliseconds> ages;  // by the clock camera's band, on arrival
     std::vector<Clock::time_point> arrivals;
     std::atomic<Clock::duration> stall{};  // how long the next picture holds up the library's thread
+
+    // For the next test in the same process.
+    void Clear() {
+        const std::scoped_lock lock(mutex);
+        serial.clear();
+        frame.clear();
+        pictureNumbers.clear();
+        ages.clear();
+        arrivals.clear();
+        stall = Clock::duration{};
+    }
 } inbox;
 
 template <class Item>
@@ -86,6 +97,8 @@ void OnSerial(const std::uint8_t* data, std::int32_t size) {
 // The host's link with the real drone's library behind it, and this test in the game's place.
 class RealLink : public Test, public support::LinkListener {
 protected:
+    RealLink() { inbox.Clear(); }
+
     ~RealLink() override {
         if (link) HOST_LINK_FUNCTION(unInitVideoLib_Android)();
     }
@@ -281,6 +294,33 @@ TEST_F(RealLink, PiecesOfAPictureThatComeFarApartAreAllShownAndDoNotSlowTheVideo
     }
     // A picture that waits for the next one to begin is 100 ms late.
     EXPECT_LT(MedianDelay(camera, unspaced), 40ms);
+}
+
+TEST_F(RealLink, PiecesOfOneSliceThatComeFarApartAreWaitedForAndTheWaitShrinksOnceTheyComeTogether) {
+    // Twenty pictures a second, in packets so small that each slice takes several, the last of them 30 ms
+    // after the others: longer than the longest wait for the end of a picture.
+    NetworkCamera camera(Protocol::Rtsp, port, {320, 180, 20, 5, 1, 100});
+    camera.SpacePieces(30ms);
+    Watch(rtsp);
+    // The first pictures go out without their ends until the video waits for the next picture to begin,
+    // and those decoded from them are damaged up to the next key picture.
+    WaitForPictures(10);
+    const std::size_t settled = Read(inbox.pictureNumbers).size();
+    WaitForPictures(20);
+    const std::vector<int> numbers = Read(inbox.pictureNumbers);
+    for (std::size_t index = settled; index < numbers.size(); ++index) {
+        EXPECT_EQ(numbers[index], numbers[index - 1] + 1) << "picture " << index << " of " << numbers.size();
+    }
+
+    camera.SpacePieces(0ms);
+    WaitForPictures(2);
+    const std::size_t unspaced = Read(inbox.pictureNumbers).size();
+    WaitForPictures(20);
+    // Each waits for the next, which is 50 ms later.
+    const Clock::duration waiting = MedianDelay(camera, unspaced);
+    ASSERT_GT(waiting, 40ms);
+    // A run of whole pictures makes the wait short again.
+    WaitUntil([&] { return MedianDelay(camera, Read(inbox.pictureNumbers).size() - 20) < waiting - 15ms; });
 }
 
 TEST_F(RealLink, AfterAHoldUpTheNewestPicturesComeAndNotAQueueOfOldOnes) {

@@ -47,6 +47,13 @@ void Write(const Descriptor& line, std::span<const std::uint8_t> bytes) {
     }
 }
 
+Descriptor DatagramLine(int port) {
+    Descriptor line(socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0));
+    const sockaddr_in address = Loopback(port);
+    OrThrow(connect(line.Get(), reinterpret_cast<const sockaddr*>(&address), sizeof address));
+    return line;
+}
+
 void SendDatagram(const Port& port, std::span<const std::uint8_t> bytes) {
     const Descriptor sender(socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0));
     const sockaddr_in address = Loopback(port.Number());

@@ -30,4 +30,7 @@ std::optional<Descriptor> Accept(const Descriptor& listener, std::chrono::millis
 void Write(const Descriptor& line, std::span<const std::uint8_t> bytes);
 void SendDatagram(const Port& port, std::span<const std::uint8_t> bytes);
 
+// A socket whose writes go as datagrams to a port on 127.0.0.1.
+Descriptor DatagramLine(int port);
+
 }  // namespace peers

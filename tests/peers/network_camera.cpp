@@ -37,7 +37,7 @@ public:
     }
 
     bool IsPlaying() const { return isPlaying; }
-    std::string MediaUrl() const { return "rtp://127.0.0.1:" + viewerPort; }
+    int ViewerPort() const { return std::stoi(viewerPort); }
 
 private:
     void Answer(const std::string& request) {
@@ -74,6 +74,37 @@ private:
     bool isPlaying = false;
 };
 
+// Sends what the RTP muxer cuts to the viewer: media to its port, and control to the port after it.
+class RtpLine {
+public:
+    RtpLine(int port, const std::atomic<std::chrono::milliseconds>& piecesApart)
+        : media(DatagramLine(port)), control(DatagramLine(port + 1)), piecesApart(piecesApart) {}
+
+    void Send(std::span<const std::uint8_t> packet) {
+        if (IsControl(packet)) return Write(control, packet);
+        if (EndsUnitInPieces(packet)) std::this_thread::sleep_for(piecesApart.load());
+        Write(media, packet);
+    }
+
+private:
+    static bool IsControl(std::span<const std::uint8_t> packet) {
+        return packet.size() > 1 && packet[1] >= 200 && packet[1] <= 204;
+    }
+
+    // After its fixed header, a unit that is sent in pieces has the type 28 and a bit for its last piece.
+    static bool EndsUnitInPieces(std::span<const std::uint8_t> packet) {
+        constexpr std::size_t header = 12;
+        constexpr int fragmentUnit = 28;
+        constexpr std::uint8_t endBit = 0x40;
+        return packet.size() > header + 1 && (packet[header] & 0x1f) == fragmentUnit &&
+               (packet[header + 1] & endBit) != 0;
+    }
+
+    Descriptor media;
+    Descriptor control;
+    const std::atomic<std::chrono::milliseconds>& piecesApart;
+};
+
 }  // namespace
 
 NetworkCamera::NetworkCamera(Protocol protocol, const Port& port, const CardFormat& format) : format(format) {
@@ -103,10 +134,16 @@ void NetworkCamera::Serve(const std::stop_token& stop, const Descriptor& listene
         auto viewer = Accept(listener, 20ms);
         if (!viewer) continue;
         RtspSession session(std::move(*viewer), asksForPassword, refusedLogins);
+        std::optional<RtpLine> line;  // outlives the encoder, which says goodbye through it
         std::optional<CardEncoder> encoder;
         while (!stop.stop_requested() && session.Attend(encoder ? 0ms : 20ms)) {
             if (!session.IsPlaying()) continue;
-            if (!encoder) encoder.emplace(format, "rtp", session.MediaUrl());
+            if (!encoder) {
+                line.emplace(session.ViewerPort(), piecesApart);
+                encoder.emplace(
+                    format, "rtp", [&](std::span<const std::uint8_t> packet) { line->Send(packet); },
+                    format.packetBytes);
+            }
             Film(*encoder, stop);
         }
     }

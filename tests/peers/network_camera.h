@@ -27,6 +27,10 @@ public:
     // From the next picture on, for a format of several slices.
     void SpaceSlices(std::chrono::milliseconds apart) { slicesApart = apart; }
 
+    // From the next packet on, over RTSP: the last piece of each unit that is too large for one packet
+    // comes this long after the others.
+    void SpacePieces(std::chrono::milliseconds apart) { piecesApart = apart; }
+
     // An RTSP camera that lets in only the user and password of Url(), and counts the tries of others.
     void AskForPassword() { asksForPassword = true; }
     int RefusedLogins() const { return refusedLogins; }
@@ -37,6 +41,7 @@ private:
 
     CardFormat format;
     std::atomic<std::chrono::milliseconds> slicesApart{};
+    std::atomic<std::chrono::milliseconds> piecesApart{};
     std::atomic<bool> asksForPassword = false;
     std::atomic<int> refusedLogins = 0;
     mutable std::mutex mutex;

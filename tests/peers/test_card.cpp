@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <span>
 #include <thread>
+#include <tuple>
 #include <vector>
 
 #include "nvvideo/nvvideo.h"
@@ -143,34 +144,71 @@ struct CardEncoder::Codec {
     Owned<AVFrame> picture = Own(av_frame_alloc());
     Owned<AVPacket> packet = Own(av_packet_alloc());
     AVFormatContext* output = nullptr;
+    PacketSink sink;  // when the output is not a URL's
+    bool hasBegun = false;
+
+    Codec(const CardFormat& format, const std::string& container, const std::string& url) {
+        av_log_set_level(AV_LOG_QUIET);
+        encoder = OpenEncoder(format);
+        picture->width = format.width;
+        picture->height = format.height;
+        picture->format = encoder->pix_fmt;
+        Check(av_frame_get_buffer(picture.get(), 0));
+        Check(avformat_alloc_output_context2(&output, nullptr, container.c_str(), url.c_str()));
+        AVStream* stream = avformat_new_stream(output, nullptr);
+        Check(avcodec_parameters_from_context(stream->codecpar, encoder.get()));
+        output->flush_packets = 1;
+    }
+
+    // Each flush of the container is one packet, which goes whole to the sink.
+    void OpenSink(int packetBytes) {
+        auto* buffer = static_cast<std::uint8_t*>(av_malloc(static_cast<std::size_t>(packetBytes)));
+        output->pb = avio_alloc_context(
+            buffer, packetBytes, 1, this, nullptr,
+            [](void* opaque, std::uint8_t* bytes, int size) {
+                static_cast<Codec*>(opaque)->sink({bytes, static_cast<std::size_t>(size)});
+                return size;
+            },
+            nullptr);
+        output->pb->max_packet_size = packetBytes;
+    }
+
+    void Begin() {
+        Check(avformat_write_header(output, nullptr));
+        hasBegun = true;
+    }
+
+    ~Codec() {
+        if (hasBegun) av_write_trailer(output);
+        if (output->pb && sink) {
+            av_freep(&output->pb->buffer);
+            avio_context_free(&output->pb);
+        } else {
+            avio_closep(&output->pb);
+        }
+        avformat_free_context(output);
+    }
 };
 
 CardEncoder::CardEncoder(const CardFormat& format, const std::string& container, const std::string& url)
-    : codec(std::make_unique<Codec>()) {
-    av_log_set_level(AV_LOG_QUIET);
-    auto& [encoder, picture, packet, output] = *codec;
-    encoder = OpenEncoder(format);
-    picture->width = format.width;
-    picture->height = format.height;
-    picture->format = encoder->pix_fmt;
-    Check(av_frame_get_buffer(picture.get(), 0));
-
-    Check(avformat_alloc_output_context2(&output, nullptr, container.c_str(), url.c_str()));
-    AVStream* stream = avformat_new_stream(output, nullptr);
-    Check(avcodec_parameters_from_context(stream->codecpar, encoder.get()));
-    output->flush_packets = 1;
-    Check(avio_open(&output->pb, url.c_str(), AVIO_FLAG_WRITE));
-    Check(avformat_write_header(output, nullptr));
+    : codec(std::make_unique<Codec>(format, container, url)) {
+    Check(avio_open(&codec->output->pb, url.c_str(), AVIO_FLAG_WRITE));
+    codec->Begin();
 }
 
-CardEncoder::~CardEncoder() {
-    av_write_trailer(codec->output);
-    avio_closep(&codec->output->pb);
-    avformat_free_context(codec->output);
+CardEncoder::CardEncoder(const CardFormat& format, const std::string& container, PacketSink sink,
+                         int packetBytes)
+    : codec(std::make_unique<Codec>(format, container, "")) {
+    codec->sink = std::move(sink);
+    codec->OpenSink(packetBytes);
+    codec->Begin();
 }
+
+CardEncoder::~CardEncoder() = default;
 
 void CardEncoder::Write(int number) {
-    auto& [encoder, picture, packet, output] = *codec;
+    const auto& [encoder, picture, packet, output] =
+        std::tie(codec->encoder, codec->picture, codec->packet, codec->output);
     Check(av_frame_make_writable(picture.get()));
     PaintCard(*picture, number);
     picture->pts = number;

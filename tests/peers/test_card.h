@@ -4,7 +4,9 @@
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <span>
 #include <string>
 
 namespace peers {
@@ -29,13 +31,19 @@ struct CardFormat {
     int height = 720;
     int framesPerSecond = 30;
     int keyFrameInterval = 15;
-    int slices = 1;  // each sent as a piece of its own
+    int slices = 1;          // each sent as a piece of its own
+    int packetBytes = 1472;  // the most that a packet of the network carries, where the camera cuts them
 };
 
-// Encodes test cards as H.264, set up as a drone's camera would be, and writes them wherever FFmpeg can.
+// What the container hands on, one packet of the network at a time.
+using PacketSink = std::function<void(std::span<const std::uint8_t>)>;
+
+// Encodes test cards as H.264, set up as a drone's camera would be, and writes them wherever FFmpeg can, or
+// to a sink of the caller's, in packets of at most `packetBytes`.
 class CardEncoder {
 public:
     CardEncoder(const CardFormat& format, const std::string& container, const std::string& url);
+    CardEncoder(const CardFormat& format, const std::string& container, PacketSink sink, int packetBytes);
     ~CardEncoder();
 
     void Write(int number);
