@@ -18,6 +18,7 @@
 #include "engine/platform/application.h"
 #include "engine/render/screen.h"
 #include "game/data/config/fight_consts.h"
+#include "game/menus/main_menu/init_ctrl_mgr.h"
 #include "host/frame_pacer.h"
 #include "nvvideo/practice/practice.h"
 #include "nvvideo/stream/ffmpeg.h"
@@ -146,6 +147,11 @@ public:
         driver.drone.UseRealDrone({video, line->Address()});
         driver.EnableDrawing();
         support::StartToMenu(driver);
+        // The link answers, and the main menu comes, with the drone's first packet, which it sends only
+        // when it is stepped.
+        for (const auto end = Clock::now() + 10s; !game::InitCtrlMgr::GetInstance() && Clock::now() < end;) {
+            RunFrame();
+        }
         support::StartStage(driver, game::FightConsts::realFreeFlyStageId(), game::CtrlMode::Real);
     }
 

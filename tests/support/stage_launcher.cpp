@@ -59,6 +59,9 @@ void StartToMenu(Driver& driver, LanguageType language) {
 
 void EnterStage(Driver& driver, const std::string& stageId, std::optional<CtrlMode> control) {
     if (!PlayerInfoStore::IsInited()) StartToMenu(driver);
+    // The game builds the menu when the link first answers, and would build it over a stage entered before.
+    driver.RunUntil([] { return static_cast<bool>(InitCtrlMgr::GetInstance()); }, 10,
+                    "the main menu, which comes once the link answers");
     if (FightManager::IsInFightScene()) LeaveStage(driver);
     const auto stage = StageDataMgr::GetDataItemById(stageId);
     if (!stage) throw DriverError("there is no stage " + stageId);

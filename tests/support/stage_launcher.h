@@ -14,8 +14,9 @@ namespace support {
 void StartToMenu(Driver& driver, game::LanguageType language = game::LanguageType::English);
 
 // Loads a stage as its card's Play button does, locked or not, starting the game or leaving another stage
-// first if need be. It returns once the stage is built: behind its ready panel, if it has one. The control
-// mode is that of the stage's family unless one is given.
+// first if need be, and waiting for the main menu, which comes once the link to the drone first answers. It
+// returns once the stage is built: behind its ready panel, if it has one. The control mode is that of the
+// stage's family unless one is given.
 void EnterStage(Driver& driver, const std::string& stageId, std::optional<game::CtrlMode> control = {});
 
 // Waits for the drone's fix, clicks Start on the ready panel if there is one, and returns when play has
